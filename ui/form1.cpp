@@ -29,6 +29,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QRect>
 #include <QScreen>
@@ -38,6 +39,7 @@
 #include <QStringList>
 #include <QStringLiteral>
 #include <QStyle>
+#include <QWindow>
 #include <Qt>
 #include <QtCore/qtmetamacros.h> // emit
 
@@ -61,6 +63,9 @@ struct Form1::State {
     DesktopSettings settings;
     ColourScheme colours;
     Announcer announcer;
+    // The screen the window is on, whose DPI it follows.
+    QPointer<QScreen> screen;
+    QMetaObject::Connection screenDpi;
 };
 
 namespace {
@@ -181,7 +186,7 @@ void Form1::FollowDesktop() {
 
 void Form1::ConnectEvents() {
     connect(&state_->settings, &DesktopSettings::changed, this, &Form1::FollowDesktop);
-    connect(screen(), &QScreen::logicalDotsPerInchChanged, this, &Form1::LayOut);
+    WatchScreen(screen());
     const Controls& c = state_->controls;
     ConnectArray(this, c.cmdQuestion, &QPushButton::clicked,
                  [this](int i) { cmdQuestion_Click(i); });
@@ -274,8 +279,28 @@ void Form1::PaintVerdicts() {
     }
 }
 
+void Form1::WatchScreen(QScreen* screen) {
+    disconnect(state_->screenDpi);
+    state_->screen = screen;
+    state_->screenDpi = connect(screen, &QScreen::logicalDotsPerInchChanged, this, &Form1::LayOut);
+}
+
+// The window's text scale and room are those of the screen it is on, which may change as it opens
+// or moves.
+void Form1::FollowScreen(QScreen* screen) {
+    if (screen != state_->screen) {
+        WatchScreen(screen);
+        LayOut();
+    }
+}
+
 void Form1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    // The native window exists from the first show on.
+    if (connect(windowHandle(), &QWindow::screenChanged, this, &Form1::FollowScreen,
+                Qt::UniqueConnection)) {
+        WatchScreen(screen());
+    }
     // Answers that came while the window was made set its first frame too.
     state_->settings.TakeArrivedAnswers();
 }

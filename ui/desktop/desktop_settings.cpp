@@ -3,22 +3,30 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
+#include <QDBusServiceWatcher>
 #include <QDBusVariant>
 #include <QGuiApplication>
 #include <QMetaType>
 #include <QString>
 #include <QStringLiteral>
+#include <QStringView>
 #include <QStyleHints>
 #include <QVariant>
 #include <Qt>
 #include <QtCore/qobjectdefs.h>  // SLOT
 #include <QtCore/qtmetamacros.h> // emit
-#if BRAMBLET_QT_REPORTS_CONTRAST
+#include <QtGlobal>              // QT_VERSION
+#if QT_VERSION >= QT_VERSION_CHECK(6, 10, 0)
 #include <QAccessibilityHints>
 #endif
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <iterator>
+#include <optional>
 #include <string_view>
+#include <tuple>
 
 namespace ui {
 
@@ -34,70 +42,118 @@ QString Interface() {
     return QStringLiteral("org.freedesktop.portal.Settings");
 }
 
-QString Appearance() {
-    return QStringLiteral("org.freedesktop.appearance");
-}
-QString ColourScheme() {
-    return QStringLiteral("color-scheme");
-}
-QString Contrast() {
-    return QStringLiteral("contrast");
-}
-QString GnomeInterface() {
-    return QStringLiteral("org.gnome.desktop.interface");
-}
-QString TextScalingFactor() {
-    return QStringLiteral("text-scaling-factor");
-}
-// GNOME 43's portal has no `contrast` yet, but offers GNOME's own switch.
-QString GnomeAccessibility() {
-    return QStringLiteral("org.gnome.desktop.a11y.interface");
-}
-QString HighContrast() {
-    return QStringLiteral("high-contrast");
-}
+struct Setting {
+    QStringView group;
+    QStringView key;
+};
+
+// GNOME 43's portal has no `contrast` yet, but offers GNOME's own high-contrast switch.
+constexpr std::array kSettings{
+    Setting{u"org.freedesktop.appearance", u"color-scheme"},
+    Setting{u"org.freedesktop.appearance", u"contrast"},
+    Setting{u"org.gnome.desktop.a11y.interface", u"high-contrast"},
+    Setting{u"org.gnome.desktop.interface", u"text-scaling-factor"},
+};
+enum SettingIndex : std::size_t { kColourScheme, kContrast, kHighContrast, kTextScalingFactor };
 
 constexpr unsigned kPreferDark = 1;
 constexpr unsigned kMoreContrast = 1;
+// GNOME's own settings offer 0.5 to 3.
+constexpr double kSmallestTextFactor = 0.5;
+constexpr double kLargestTextFactor = 3.0;
 
-} // namespace
+std::optional<std::size_t> IndexOf(QStringView group, QStringView key) {
+    const auto* found = std::ranges::find_if(kSettings, [&](const Setting& setting) {
+        return setting.group == group && setting.key == key;
+    });
+    if (found == kSettings.end()) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(found - kSettings.begin());
+}
 
 bool OnGnome() {
     const char* desktop = std::getenv("XDG_CURRENT_DESKTOP"); // GNOME, or ubuntu:GNOME
     return desktop != nullptr && std::string_view(desktop).find("GNOME") != std::string_view::npos;
 }
 
-DesktopSettings::DesktopSettings(QObject* parent) : QObject(parent) {
-#if BRAMBLET_QT_REPORTS_COLOUR_SCHEME
+std::optional<QDBusConnection> GnomePortalBus() {
+    if (!OnGnome()) {
+        return std::nullopt;
+    }
+    return QDBusConnection::sessionBus();
+}
+
+} // namespace
+
+bool PortalValues::Store(QStringView group, QStringView key, const QVariant& value) {
+    switch (IndexOf(group, key).value_or(kSettings.size())) {
+    case kColourScheme:
+        prefersDark = value.toUInt() == kPreferDark;
+        return true;
+    case kContrast:
+        prefersContrast = value.toUInt() == kMoreContrast;
+        return true;
+    case kHighContrast:
+        gnomeHighContrast = value.toBool();
+        return true;
+    case kTextScalingFactor: {
+        bool read = false;
+        const double factor = value.toDouble(&read);
+        gnomeTextFactor =
+            read && factor >= kSmallestTextFactor && factor <= kLargestTextFactor ? factor : 1.0;
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+DesktopRequest PortalValues::Request() const {
+    return {.dark = prefersDark,
+            .moreContrast = prefersContrast || gnomeHighContrast,
+            .gnomeTextFactor = gnomeTextFactor};
+}
+
+DesktopSettings::DesktopSettings(QObject* parent) : DesktopSettings(GnomePortalBus(), parent) {}
+
+DesktopSettings::DesktopSettings(const std::optional<QDBusConnection>& portalBus, QObject* parent)
+    : QObject(parent), bus_(portalBus) {
+    static_assert(std::tuple_size_v<decltype(generations_)> == kSettings.size());
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
     connect(QGuiApplication::styleHints(), &QStyleHints::colorSchemeChanged, this,
             &DesktopSettings::ReportChange);
 #endif
-#if BRAMBLET_QT_REPORTS_CONTRAST
+#if QT_VERSION >= QT_VERSION_CHECK(6, 10, 0)
     connect(QGuiApplication::styleHints()->accessibility(),
             &QAccessibilityHints::contrastPreferenceChanged, this, &DesktopSettings::ReportChange);
 #endif
-    if (OnGnome()) {
-        // Subscribed before the first question, so that no switch is missed in between. Qt's D-Bus
+    if (bus_) {
+        // Subscribed before the first read, so that no change is missed in between. Qt's D-Bus
         // finds the slot's argument types by name, which the variant's has only once registered.
         qRegisterMetaType<QDBusVariant>();
-        QDBusConnection::sessionBus().connect(Service(), Path(), Interface(),
-                                              QStringLiteral("SettingChanged"), this,
-                                              SLOT(SettingChanged(QString, QString, QDBusVariant)));
-        Ask(Appearance(), ColourScheme(), true);
-        Ask(Appearance(), Contrast(), true);
-        Ask(GnomeAccessibility(), HighContrast(), true);
-        Ask(GnomeInterface(), TextScalingFactor(), true);
+        bus_->connect(Service(), Path(), Interface(), QStringLiteral("SettingChanged"), this,
+                      SLOT(SettingChanged(QString, QString, QDBusVariant)));
+        auto* watcher = new QDBusServiceWatcher(Service(), *bus_,
+                                                QDBusServiceWatcher::WatchForOwnerChange, this);
+        connect(watcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
+                [this](const QString& /*name*/, const QString& /*old*/, const QString& owner) {
+                    if (!owner.isEmpty()) {
+                        ReadAll();
+                    }
+                });
+        ReadAll();
     }
     reported_ = Request();
 }
 
 DesktopRequest DesktopSettings::Request() const {
-    DesktopRequest request = portal_;
-#if BRAMBLET_QT_REPORTS_COLOUR_SCHEME
+    DesktopRequest request = portal_.Request();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
     request.dark =
         request.dark || QGuiApplication::styleHints()->colorScheme() == Qt::ColorScheme::Dark;
 #endif
-#if BRAMBLET_QT_REPORTS_CONTRAST
+#if QT_VERSION >= QT_VERSION_CHECK(6, 10, 0)
     request.moreContrast = request.moreContrast ||
                            QGuiApplication::styleHints()->accessibility()->contrastPreference() ==
                                Qt::ContrastPreference::HighContrast;
@@ -106,45 +162,53 @@ DesktopRequest DesktopSettings::Request() const {
 }
 
 void DesktopSettings::TakeArrivedAnswers() {
-    for (std::size_t i = 0; i < questions_.size(); ++i) {
-        TakeAnswer(i);
+    std::vector<QDBusPendingCallWatcher*> calls;
+    std::ranges::transform(pending_, std::back_inserter(calls), &PendingRead::call);
+    for (QDBusPendingCallWatcher* call : calls) {
+        TakeReply(call);
+    }
+}
+
+void DesktopSettings::ReadAll() {
+    for (std::size_t setting = 0; setting < kSettings.size(); ++setting) {
+        Read(setting, true);
     }
 }
 
 // ReadOne is the portal's current call; older portals have only Read, which wraps the value in
 // one more variant.
-void DesktopSettings::Ask(const QString& group, const QString& key, bool readOne) {
+void DesktopSettings::Read(std::size_t setting, bool readOne) {
     QDBusMessage message = QDBusMessage::createMethodCall(Service(), Path(), Interface(),
                                                           readOne ? QStringLiteral("ReadOne")
                                                                   : QStringLiteral("Read"));
-    message << group << key;
-    const std::size_t index = questions_.size();
-    questions_.push_back({.group = group,
-                          .key = key,
-                          .call = QDBusConnection::sessionBus().asyncCall(message),
-                          .readOne = readOne});
-    auto* watcher = new QDBusPendingCallWatcher(questions_.back().call, this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [this, index](QDBusPendingCallWatcher* finished) {
-                finished->deleteLater();
-                TakeAnswer(index);
-            });
+    message << kSettings.at(setting).group.toString() << kSettings.at(setting).key.toString();
+    auto* call = new QDBusPendingCallWatcher(bus_->asyncCall(message), this);
+    pending_.push_back({.call = call,
+                        .setting = setting,
+                        .generation = ++generations_.at(setting),
+                        .readOne = readOne});
+    connect(call, &QDBusPendingCallWatcher::finished, this, &DesktopSettings::TakeReply);
 }
 
-void DesktopSettings::TakeAnswer(std::size_t question) {
-    Question& asked = questions_.at(question);
-    if (asked.answered || !asked.call.isFinished()) {
+void DesktopSettings::TakeReply(QDBusPendingCallWatcher* call) {
+    const auto read = std::ranges::find(pending_, call, &PendingRead::call);
+    if (read == pending_.end() || !call->isFinished()) {
         return;
     }
-    asked.answered = true;
-    const QDBusMessage reply = asked.call.reply();
+    const PendingRead answered = *read;
+    pending_.erase(read);
+    call->deleteLater();
+    // A change signalled, or a read sent, after this read has the newer value.
+    if (answered.generation != generations_.at(answered.setting)) {
+        return;
+    }
+    const QDBusMessage reply = call->reply();
     if (reply.type() == QDBusMessage::ErrorMessage) {
-        // Any other error (no portal, a timeout, a setting it does not have) would only repeat.
-        if (asked.readOne &&
+        // Other errors (no portal yet, a timeout, a setting it lacks) are settled by the portal's
+        // next appearance on the bus or the setting's next change.
+        if (answered.readOne &&
             reply.errorName() == QStringLiteral("org.freedesktop.DBus.Error.UnknownMethod")) {
-            const QString group = asked.group;
-            const QString key = asked.key;
-            Ask(group, key, false); // `asked` may move
+            Read(answered.setting, false);
         }
         return;
     }
@@ -155,31 +219,22 @@ void DesktopSettings::TakeAnswer(std::size_t question) {
     if (value.userType() == qMetaTypeId<QDBusVariant>()) {
         value = value.value<QDBusVariant>().variant();
     }
-    Take(asked.group, asked.key, value);
+    const Setting& setting = kSettings.at(answered.setting);
+    Store(setting.group, setting.key, value);
 }
 
 void DesktopSettings::SettingChanged(const QString& group, const QString& key,
                                      const QDBusVariant& value) {
-    Take(group, key, value.variant());
+    if (const auto setting = IndexOf(group, key)) {
+        ++generations_.at(*setting);
+        Store(group, key, value.variant());
+    }
 }
 
-void DesktopSettings::Take(const QString& group, const QString& key, const QVariant& value) {
-    if (group == Appearance() && key == ColourScheme()) {
-        portal_.dark = value.toUInt() == kPreferDark;
-    } else if (group == Appearance() && key == Contrast()) {
-        portalContrast_ = value.toUInt() == kMoreContrast;
-    } else if (group == GnomeAccessibility() && key == HighContrast()) {
-        gnomeHighContrast_ = value.toBool();
-    } else if (group == GnomeInterface() && key == TextScalingFactor()) {
-        bool read = false;
-        const double factor = value.toDouble(&read);
-        // GNOME's own settings offer 0.5 to 3.
-        portal_.gnomeTextFactor = read && factor >= 0.5 && factor <= 3.0 ? factor : 1.0;
-    } else {
-        return;
+void DesktopSettings::Store(QStringView group, QStringView key, const QVariant& value) {
+    if (portal_.Store(group, key, value)) {
+        ReportChange();
     }
-    portal_.moreContrast = portalContrast_ || gnomeHighContrast_;
-    ReportChange();
 }
 
 void DesktopSettings::ReportChange() {

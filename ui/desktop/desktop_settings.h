@@ -1,14 +1,19 @@
 // What the desktop asks of the window's look, followed while the program runs.
 #pragma once
 
-#include <QDBusPendingCall>
+#include <QDBusConnection>
 #include <QObject>
 #include <QString>
+#include <QStringView>
 #include <QtCore/qtmetamacros.h> // signals, slots
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
+class QDBusPendingCallWatcher;
 class QDBusVariant;
 class QVariant;
 
@@ -23,17 +28,33 @@ struct DesktopRequest {
     bool operator==(const DesktopRequest&) const = default;
 };
 
+// The settings portal's answers that the window follows, as they last came.
+struct PortalValues {
+    bool prefersDark = false;
+    bool prefersContrast = false;   // the portal's own contrast setting
+    bool gnomeHighContrast = false; // GNOME's switch, which GNOME 43's portal offers instead
+    double gnomeTextFactor = 1.0;
+
+    // Takes a value the portal gave for one setting; false where the window does not follow it.
+    bool Store(QStringView group, QStringView key, const QVariant& value);
+    [[nodiscard]] DesktopRequest Request() const;
+};
+
 // Follows what the desktop asks, as Qt's platform theme reports it and, on GNOME, as the desktop's
 // settings portal does: Qt's GNOME theme reports neither Large Text nor high contrast, nor before
-// Qt 6.5 the dark style. Nothing waits on the portal, which at a login may be slow to answer or
-// never answer: each setting is asked for without blocking, its answer is taken whenever it comes,
-// and its changes are followed. Elsewhere nothing asks the portal, so that none is started for
-// nothing.
+// Qt 6.5 the dark style. Nothing waits on the portal, which at a login may be slow to answer,
+// never answer, start late or start again: each setting is read without blocking and its answer
+// taken whenever it comes, unless the setting has changed since the read was sent; every setting
+// is read again whenever the portal's name gets a new owner; and each change is followed.
 class DesktopSettings final : public QObject {
     Q_OBJECT
 
 public:
+    // On GNOME, follows the portal on the session bus; elsewhere nothing asks the portal, so that
+    // none is started for nothing.
     explicit DesktopSettings(QObject* parent);
+    // Follows the portal on `portalBus`, where given.
+    DesktopSettings(const std::optional<QDBusConnection>& portalBus, QObject* parent);
 
     DesktopRequest Request() const;
 
@@ -49,25 +70,24 @@ private slots:
     void ReportChange();
 
 private:
-    struct Question {
-        QString group, key;
-        QDBusPendingCall call;
-        bool readOne; // asked with ReadOne, not the older Read
-        bool answered = false;
+    struct PendingRead {
+        QDBusPendingCallWatcher* call;
+        std::size_t setting;
+        std::uint64_t generation; // of the setting when the read was sent
+        bool readOne;             // sent as ReadOne, not the older Read
     };
 
-    void Ask(const QString& group, const QString& key, bool readOne);
-    void TakeAnswer(std::size_t question);
-    void Take(const QString& group, const QString& key, const QVariant& value);
+    void ReadAll();
+    void Read(std::size_t setting, bool readOne);
+    void TakeReply(QDBusPendingCallWatcher* call);
+    void Store(QStringView group, QStringView key, const QVariant& value);
 
-    DesktopRequest portal_;
-    bool portalContrast_ = false;
-    bool gnomeHighContrast_ = false;
+    std::optional<QDBusConnection> bus_;
+    PortalValues portal_;
+    // Counts each setting's reads and changes: a reply counts only if nothing came after its read.
+    std::array<std::uint64_t, 4> generations_{};
+    std::vector<PendingRead> pending_;
     DesktopRequest reported_; // what `changed` was last emitted for
-    std::vector<Question> questions_;
 };
-
-// Whether the program runs on GNOME, where the portal is asked.
-bool OnGnome();
 
 } // namespace ui

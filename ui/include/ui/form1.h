@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <memory>
 
+class QScreen;
+
 namespace ui {
 
 class Form1 final : public QWidget {
@@ -24,7 +26,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // The controls, the question on screen and the random source.
+    // The controls, the question on screen, the random source, and what follows the desktop and
+    // the screen.
     struct State;
     std::unique_ptr<State> state_;
 
@@ -35,6 +38,8 @@ private:
     void LayOut();
     // Takes the colours and the text size the desktop asks for, at the start and on each change.
     void FollowDesktop();
+    void WatchScreen(QScreen* screen);
+    void FollowScreen(QScreen* screen);
 
     void Form_Load();
     void cmdQuestion_Click(int index);
