@@ -25,6 +25,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
 #include <QLineEdit>
@@ -130,7 +131,7 @@ void Form1::MakeControls() {
     std::array<QWidget*, form::kControls.size()> tabOrder{};
     for (std::size_t row = 0; row < form::kControls.size(); ++row) {
         const form::Control& spec = form::kControls.at(row);
-        QWidget* control = KeptFor(spec).make(state_->controls, spec, this);
+        QWidget* control = BindingFor(spec).make(state_->controls, spec, this);
         state_->rows.at(row) = control;
         tabOrder.at(static_cast<std::size_t>(spec.tabPlace)) = control;
     }
@@ -150,7 +151,8 @@ void Form1::MakeControls() {
 void Form1::LayOut() {
     const double dpi = screen()->logicalDotsPerInchY();
     const double textScale =
-        DesktopTextScale(state_->settings.Request().gnomeTextFactor, dpi, DpiCarriesGnomeFactor());
+        DesktopTextScale(state_->settings.Request().gnomeTextFactor, dpi,
+                         DpiCarriesGnomeFactor(QGuiApplication::platformName()));
     const QSize client(form::kClientWidth, form::kClientHeight);
     const WindowRoom room = RoomFor(*this, textScale);
     const double scale = ScaleToFit(client, room.frame, room.available, textScale);
@@ -169,8 +171,8 @@ void Form1::LayOut() {
             control->setFont(FontFor(spec.font, fontScale, installedFamilies));
         }
     }
-    for (const Kept& kept : kKept) {
-        kept.fit(state_->controls);
+    for (const Binding& binding : kBindings) {
+        binding.fit(state_->controls);
     }
 }
 

@@ -120,8 +120,7 @@ val ConvertRow(const std::wstring& decimal, int bar, const std::wstring& binary)
 val PaintVerdict(std::uint32_t word, std::uint32_t window, bool moreContrast) {
     val paint = val::object();
     paint.set("colour", form::VerdictColour(word, moreContrast));
-    paint.set("grounded",
-              form::VerdictsNeedAGround(window, moreContrast, {quiz::kGreen, quiz::kDarkRed}));
+    paint.set("grounded", form::VerdictsNeedAGround(window, moreContrast, quiz::kVerdictColours));
     return paint;
 }
 

@@ -1,6 +1,8 @@
 // The window as a learner meets it, on Qt's offscreen platform.
+#include "controls/fitting_label.h"
 #include "controls/framed_box.h"
 #include "controls/verdict_colours.h"
+#include "desktop/colour_scheme.h"
 #include "desktop/screen_fit.h"
 #include "desktop/text_scale.h"
 #include "language/quiz_texts.h"
@@ -23,6 +25,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRawFont>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyleOptionButton>
@@ -32,6 +35,7 @@
 #include <QTimer>
 #include <QTranslator>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -100,19 +104,18 @@ int InkWidth(QLabel* label) {
     return inked;
 }
 
-// The contrast of two colours, as WCAG defines it.
-double Contrast(const QColor& one, const QColor& other) {
-    const auto luminance = [](const QColor& colour) {
-        const auto linear = [](double c) {
-            return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
-               0.0722 * linear(colour.blueF());
-    };
-    const double first = luminance(one);
-    const double second = luminance(other);
-    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
-}
+// Counts the times a control is drawn.
+class PaintCount final : public QObject {
+public:
+    explicit PaintCount(QWidget* control) { control->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        count += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
 
 // English texts in a window that a translation turns right to left, as Arabic's does.
 class RightToLeft final : public QTranslator {
@@ -458,15 +461,36 @@ private slots:
         QCOMPARE(Verdict(1)->isVisible(), verdictShown);
     }
 
+    // Line breaks in pasted text are dropped, and the cursor stays after what was pasted.
+    void pastedLineBreaksAreDropped_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("cursorAfter");
+        QTest::newRow("a line from a terminal")
+            << QString() << 0 << QStringLiteral("192.168.0.1\r\n") << QStringLiteral("192.168.0.1")
+            << 11;
+        QTest::newRow("lines into the middle")
+            << QStringLiteral("1.1") << 2 << QStringLiteral("\n2\n3.") << QStringLiteral("1.23.1")
+            << 5;
+        QTest::newRow("a break alone")
+            << QStringLiteral("10.0") << 4 << QStringLiteral("\n") << QStringLiteral("10.0") << 4;
+    }
+
     void pastedLineBreaksAreDropped() {
-        QLineEdit* box = Box("txtBinary(0)");
-        QApplication::clipboard()->setText(
-            QStringLiteral("11000000.10101000.00000000.00000001\r\n"));
-        box->selectAll();
+        QFETCH(QString, before);
+        QFETCH(int, cursor);
+        QFETCH(QString, pasted);
+        QFETCH(QString, after);
+        QFETCH(int, cursorAfter);
+        QLineEdit* box = Box("txtDecimal(0)");
+        box->setText(before);
+        box->setCursorPosition(cursor);
+        QApplication::clipboard()->setText(pasted);
         box->paste();
-        QCOMPARE(box->text(), QStringLiteral("11000000.10101000.00000000.00000001"));
-        ClickHalf(Bar(0), true);
-        QCOMPARE(Box("txtDecimal(0)")->text(), QStringLiteral("192.168.0.1"));
+        QCOMPARE(box->text(), after);
+        QCOMPARE(box->cursorPosition(), cursorAfter);
     }
 
     void settingTheValueABarHasReportsNothing() {
@@ -482,29 +506,55 @@ private slots:
     void theWindowScalesAsTheDesktopAndScreenAllow_data() {
         QTest::addColumn<double>("gnomeFactor");
         QTest::addColumn<double>("dpi");
-        QTest::addColumn<bool>("underX");
+        QTest::addColumn<QString>("platform"); // Qt's
         QTest::addColumn<QSize>("screen");
         QTest::addColumn<double>("scale");
-        QTest::newRow("usual") << 1.0 << 96.0 << false << QSize(1920, 1200) << 1.0;
-        QTest::newRow("Large Text on Wayland") << 1.5 << 96.0 << false << QSize(1920, 1200) << 1.5;
+        const QString wayland = QStringLiteral("wayland");
+        QTest::newRow("usual") << 1.0 << 96.0 << wayland << QSize(1920, 1200) << 1.0;
+        QTest::newRow("Large Text on Wayland")
+            << 1.5 << 96.0 << wayland << QSize(1920, 1200) << 1.5;
         // GNOME's settings daemon has written the factor into Xft.dpi already.
-        QTest::newRow("Large Text under X") << 1.5 << 144.0 << true << QSize(1920, 1200) << 1.5;
-        QTest::newRow("Plasma's font DPI") << 1.0 << 120.0 << false << QSize(1920, 1200) << 1.25;
+        QTest::newRow("Large Text under X")
+            << 1.5 << 144.0 << QStringLiteral("xcb") << QSize(1920, 1200) << 1.5;
+        QTest::newRow("Large Text on Wayland through XWayland's X")
+            << 1.5 << 96.0 << QStringLiteral("wayland-egl") << QSize(1920, 1200) << 1.5;
+        QTest::newRow("Plasma's font DPI") << 1.0 << 120.0 << wayland << QSize(1920, 1200) << 1.25;
         QTest::newRow("a laptop's room")
-            << 1.5 << 96.0 << false << QSize(1280, 800) << (800.0 - 40) / 616;
-        QTest::newRow("too small to read") << 1.0 << 96.0 << false << QSize(160, 120) << 0.25;
+            << 1.5 << 96.0 << wayland << QSize(1280, 800) << (800.0 - 40) / 616;
+        QTest::newRow("a narrow screen's room")
+            << 1.0 << 96.0 << wayland << QSize(600, 1200) << 600.0 / 762;
+        QTest::newRow("too small to read") << 1.0 << 96.0 << wayland << QSize(160, 120) << 0.25;
     }
 
     void theWindowScalesAsTheDesktopAndScreenAllow() {
         QFETCH(double, gnomeFactor);
         QFETCH(double, dpi);
-        QFETCH(bool, underX);
+        QFETCH(QString, platform);
         QFETCH(QSize, screen);
         QFETCH(double, scale);
-        const double wanted = ui::DesktopTextScale(gnomeFactor, dpi, underX);
+        const double wanted =
+            ui::DesktopTextScale(gnomeFactor, dpi, ui::DpiCarriesGnomeFactor(platform));
         QCOMPARE(ui::ScaleToFit({762, 616}, {0, 40}, QRect({0, 0}, screen), wanted), scale);
         // A point is dpi / 72 pixels.
         QCOMPARE(12 * ui::DpiCompensation(dpi) * dpi / 72, 16.0);
+    }
+
+    // A place at a scale, its edges rounded, so that neighbours still meet.
+    void placesScaleByTheirEdges_data() {
+        QTest::addColumn<QRect>("place");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<QRect>("scaled");
+        QTest::newRow("Large Text") << QRect(10, 20, 30, 40) << 1.5 << QRect(15, 30, 45, 60);
+        QTest::newRow("a left half") << QRect(0, 0, 5, 5) << 1.5 << QRect(0, 0, 8, 8);
+        QTest::newRow("the right half beside it") << QRect(5, 0, 5, 5) << 1.5 << QRect(8, 0, 7, 8);
+        QTest::newRow("a small screen") << QRect(100, 200, 60, 20) << 0.5 << QRect(50, 100, 30, 10);
+    }
+
+    void placesScaleByTheirEdges() {
+        QFETCH(QRect, place);
+        QFETCH(double, scale);
+        QFETCH(QRect, scaled);
+        QCOMPARE(ui::Scaled(place, scale), scaled);
     }
 
     // A text box made too low for its text and frame, as a shrunken window makes it, gets a
@@ -525,27 +575,52 @@ private slots:
         QVERIFY(QFontMetrics(low.font()).height() <= low.height() - 2 * frame);
     }
 
-    // Where the desktop asks for more contrast, each verdict has 7 : 1 on its ground, on a light,
-    // a dark and a grey window alike; where it does not, the colours are the quiz's own.
-    void moreContrastGivesEveryVerdictSevenToOne() {
-        for (const QColor& ground :
-             {QColor(Qt::white), QColor(Qt::black), QColor(0xef, 0xef, 0xef)}) {
-            QWidget window;
-            QPalette palette = window.palette();
-            palette.setColor(QPalette::Window, ground);
-            window.setPalette(palette);
-            QLabel label(&window);
-            for (const std::uint32_t colour : {quiz::kGreen, quiz::kDarkRed}) {
-                ui::PaintVerdict(&label, colour, true);
-                const QPalette painted = label.palette();
-                QVERIFY2(Contrast(painted.color(QPalette::WindowText),
-                                  painted.color(QPalette::Window)) >= 7,
-                         qPrintable(ground.name()));
-            }
-        }
-        QLabel plain(form_);
-        ui::PaintVerdict(&plain, quiz::kGreen, false);
-        QCOMPARE(plain.palette().color(QPalette::WindowText), QColor(0, 128, 0));
+    // Each verdict colour on each kind of window, as the learner sees it: its text colour, and
+    // the window's colour or a white ground of its own. Green has 5.14 : 1 on white, enough for
+    // large text; darkened to #006000 it has 7.86 : 1, as more contrast asks.
+    void eachVerdictIsPaintedToBeRead_data() {
+        QTest::addColumn<QColor>("window");
+        QTest::addColumn<uint>("colour");
+        QTest::addColumn<bool>("moreContrast");
+        QTest::addColumn<QColor>("text");
+        QTest::addColumn<QColor>("ground");
+        const QColor white(Qt::white);
+        const QColor grey(0xef, 0xef, 0xef);
+        const QColor dark(0x24, 0x24, 0x24); // the window in the program's dark colours
+        const QColor green(0, 128, 0);
+        const QColor darkRed(128, 0, 0);
+        const QColor darkerGreen(0, 96, 0);
+        QTest::newRow("green on white") << white << quiz::kGreen << false << green << white;
+        QTest::newRow("dark red on white") << white << quiz::kDarkRed << false << darkRed << white;
+        QTest::newRow("green on grey, 4.47 : 1") << grey << quiz::kGreen << false << green << grey;
+        QTest::newRow("dark red on black, 1.92 : 1")
+            << QColor(Qt::black) << quiz::kDarkRed << false << darkRed << white;
+        QTest::newRow("green on the dark window, 3.02 : 1, beside dark red")
+            << dark << quiz::kGreen << false << green << white;
+        QTest::newRow("more contrast on white")
+            << white << quiz::kGreen << true << darkerGreen << white;
+        QTest::newRow("more contrast, dark red as it was")
+            << white << quiz::kDarkRed << true << darkRed << white;
+        QTest::newRow("more contrast on grey, 6.84 : 1")
+            << grey << quiz::kGreen << true << darkerGreen << white;
+        QTest::newRow("more contrast on black")
+            << QColor(Qt::black) << quiz::kGreen << true << darkerGreen << white;
+    }
+
+    void eachVerdictIsPaintedToBeRead() {
+        QFETCH(QColor, window);
+        QFETCH(uint, colour);
+        QFETCH(bool, moreContrast);
+        QFETCH(QColor, text);
+        QFETCH(QColor, ground);
+        QWidget parent;
+        QPalette palette = parent.palette();
+        palette.setColor(QPalette::Window, window);
+        parent.setPalette(palette);
+        QLabel label(&parent);
+        ui::PaintVerdict(&label, colour, moreContrast);
+        QCOMPARE(label.palette().color(QPalette::WindowText), text);
+        QCOMPARE(label.palette().color(QPalette::Window), ground);
     }
 
     // The first of LC_ALL, LC_MESSAGES and LANG that is set decides; where it names C, LANGUAGE
@@ -591,8 +666,10 @@ private slots:
     // The four letters, and the options, each draw at the one scale the widest of them needs.
     void controlsOfOneArrayShareOneScale() {
         const int before = InkWidth(Label("Label2(0)"));
+        const PaintCount firstLetter(Label("Label2(0)"));
         Label("Label2(2)")->setText(QStringLiteral("ccccccccc) "));
-        QTest::qWait(0);
+        // The member whose text changed has the others drawn again at the new scale.
+        QTRY_VERIFY(firstLetter.count > 0);
         QVERIFY(InkWidth(Label("Label2(0)")) < before);
         QVERIFY(InkWidth(Label("Label2(3)")) < InkWidth(Label("Label2(2)")));
         const int option = InkWidth(Label("lblAnsA(1)"));
@@ -692,6 +769,74 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(Verdict(1)->palette().color(QPalette::Window), light.color(QPalette::Window));
         QCOMPARE(Verdict(1)->contentsMargins(), QMargins());
+    }
+
+    // The program's own palette is given back once, and only its own: a theme the desktop brings
+    // later stays.
+    void theProgramGivesBackOnlyItsOwnPalette() {
+        const QPalette platform = QApplication::palette();
+        ui::ColourScheme scheme;
+        QWidget window;
+        scheme.Follow({.dark = true}, &window);
+        QCOMPARE(QApplication::palette().color(QPalette::Window), QColor(0x24, 0x24, 0x24));
+        scheme.Follow({}, &window);
+        QCOMPARE(QApplication::palette().color(QPalette::Window), platform.color(QPalette::Window));
+        QPalette theme = platform;
+        theme.setColor(QPalette::Window, Qt::darkCyan);
+        QApplication::setPalette(theme);
+        scheme.Follow({}, &window);
+        QCOMPARE(QApplication::palette().color(QPalette::Window), QColor(Qt::darkCyan));
+        QApplication::setPalette(platform);
+    }
+
+    // The question is said when the window becomes the active one, not when it stops being it.
+    void theQuestionIsSaidWhenTheWindowBecomesActive() {
+        QSignalSpy activated(form_, &ui::Form1::activated);
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QTRY_VERIFY(!form_->isActiveWindow());
+        QCOMPARE(activated.count(), 0);
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_));
+        QCOMPARE(activated.count(), 1);
+    }
+
+    // A text is drawn as large as fits its width, down to one point, the smallest; one that fits
+    // keeps its font.
+    void aTextIsShrunkOnlyAsFarAsItMustBe() {
+        const QFont font = Label("lblQuestion")->font();
+        const QString text = QStringLiteral("255.255.255.255/32");
+        const int wide =
+            static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(text))) + 1;
+        QCOMPARE(ui::FittedFont(text, font, wide), font);
+        QVERIFY(ui::FittedFont(text, font, wide / 2).pointSizeF() > font.pointSizeF() * 0.4);
+        for (int width = 2; width < wide; ++width) {
+            const QFont fitted = ui::FittedFont(text, font, width);
+            QVERIFY2(QFontMetricsF(fitted).horizontalAdvance(text) <= width - 1 ||
+                         fitted.pointSizeF() <= 1,
+                     qPrintable(QString::number(width)));
+        }
+        QCOMPARE(ui::FittedFont(text, font, 2).pointSizeF(), 1.0);
+    }
+
+    // Moved to a screen of less room, the window shrinks to fit it, and back on the first it is
+    // as it was.
+    void theWindowFollowsTheScreenItIsOn() {
+        const QList<QScreen*> screens = QGuiApplication::screens();
+        if (screens.size() < 2) {
+            QSKIP("needs the screens of screens.json"); // a ctest run of its own
+        }
+        const auto named = [&](const char* name) {
+            return *std::ranges::find(screens, QString::fromLatin1(name), &QScreen::name);
+        };
+        form_->windowHandle()->setScreen(named("usual"));
+        QCOMPARE(form_->size(), QSize(762, 616));
+        form_->windowHandle()->setScreen(named("small"));
+        QVERIFY(form_->height() < 480);
+        form_->windowHandle()->setScreen(named("usual"));
+        QCOMPARE(form_->size(), QSize(762, 616));
     }
 
     // Each language the program ships: its texts on screen in glyphs of installed faces, none cut

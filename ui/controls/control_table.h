@@ -22,7 +22,7 @@ using MakeControl = QWidget* (*)(Controls& controls, const form::Control& spec, 
 // has placed and sized them all; the members of a control array together.
 using FitControls = void (*)(Controls& controls);
 
-struct Kept {
+struct Binding {
     std::string_view name; // of the control or control array, as the table names it
     form::Kind kind;
     MakeControl make;
@@ -41,10 +41,10 @@ ArrowPairBar* NewControl(std::type_identity<ArrowPairBar> kind, const form::Cont
 
 // Fitting each kind of control to its place. Controls that show the same kind of text draw it at
 // one scale, the smallest any of them needs: four letters in one size, though one is wider.
-void FitTogether(std::span<CommandButton* const> buttons); // captions
-void FitTogether(std::span<FittingLabel* const> labels);
-void FitTogether(std::span<QLineEdit* const> boxes); // each keeps its frame
-void FitTogether(std::span<ArrowPairBar* const> bars);
+void FitText(std::span<CommandButton* const> buttons); // captions
+void FitText(std::span<FittingLabel* const> labels);
+void FitText(std::span<QLineEdit* const> boxes); // each keeps its frame
+void FitText(std::span<ArrowPairBar* const> bars);
 
 // Names a control as it is found: "lblQuestion" alone, an array member with its index,
 // "cmdQuestion(0)".
@@ -72,9 +72,9 @@ QWidget* Make(Controls& controls, const form::Control& spec, QWidget* parent) {
 template <auto kPlace> void Fit(Controls& controls) {
     auto& place = controls.*kPlace;
     if constexpr (std::is_pointer_v<std::remove_reference_t<decltype(place)>>) {
-        FitTogether(std::span(&place, 1));
+        FitText(std::span(&place, 1));
     } else {
-        FitTogether(std::span(place));
+        FitText(std::span(place));
     }
 }
 
@@ -92,7 +92,7 @@ template <typename Control> constexpr form::Kind KindOf() {
 }
 
 // How the controls kept in Controls::*kPlace, of the table's name `name`, are made and fitted.
-template <auto kPlace> constexpr Kept Keep(std::string_view name) {
+template <auto kPlace> constexpr Binding Bind(std::string_view name) {
     using Place = std::remove_reference_t<decltype(PlaceOf<kPlace>(std::declval<Controls&>(), 0))>;
     return {.name = name,
             .kind = KindOf<std::remove_pointer_t<Place>>(),
@@ -102,23 +102,23 @@ template <auto kPlace> constexpr Kept Keep(std::string_view name) {
 
 using C = Controls;
 
-inline constexpr std::array kKept{
-    Keep<&C::cmdQuestion>("cmdQuestion"),   Keep<&C::lblQuestion>("lblQuestion"),
-    Keep<&C::lblAQuestion>("lblAQuestion"), Keep<&C::Label2>("Label2"),
-    Keep<&C::lblAnsA>("lblAnsA"),           Keep<&C::Command2>("Command2"),
-    Keep<&C::lblSolution>("lblSolution"),   Keep<&C::txtDecimal>("txtDecimal"),
-    Keep<&C::HScroll1>("HScroll1"),         Keep<&C::txtBinary>("txtBinary"),
+inline constexpr std::array kBindings{
+    Bind<&C::cmdQuestion>("cmdQuestion"),   Bind<&C::lblQuestion>("lblQuestion"),
+    Bind<&C::lblAQuestion>("lblAQuestion"), Bind<&C::Label2>("Label2"),
+    Bind<&C::lblAnsA>("lblAnsA"),           Bind<&C::Command2>("Command2"),
+    Bind<&C::lblSolution>("lblSolution"),   Bind<&C::txtDecimal>("txtDecimal"),
+    Bind<&C::HScroll1>("HScroll1"),         Bind<&C::txtBinary>("txtBinary"),
 };
 
 // Where the controls of a row of the table are kept.
-constexpr const Kept& KeptFor(const form::Control& spec) {
-    return *std::ranges::find(kKept, spec.name, &Kept::name);
+constexpr const Binding& BindingFor(const form::Control& spec) {
+    return *std::ranges::find(kBindings, spec.name, &Binding::name);
 }
 
 // Every row names a place in Controls that holds its kind of control.
 static_assert(std::ranges::all_of(form::kControls, [](const form::Control& spec) {
-    return std::ranges::find(kKept, spec.name, &Kept::name) != kKept.end() &&
-           KeptFor(spec).kind == spec.kind;
+    return std::ranges::find(kBindings, spec.name, &Binding::name) != kBindings.end() &&
+           BindingFor(spec).kind == spec.kind;
 }));
 
 } // namespace ui

@@ -4,6 +4,7 @@
 #include "controls/control_table.h"
 #include "controls/fitting_label.h"
 #include "controls/framed_box.h"
+#include "controls/table_text.h"
 
 #include <converter/convert_row.h>
 
@@ -29,10 +30,6 @@
 namespace ui {
 
 namespace {
-
-QString Text(std::string_view text) {
-    return QString::fromLatin1(text.data(), static_cast<QString::size_type>(text.size()));
-}
 
 // A caption in the learner's language.
 QString Caption(std::string_view text) {
@@ -70,8 +67,9 @@ public:
 } // namespace
 
 void NameControl(QWidget* control, std::string_view name, int index) {
-    control->setObjectName(
-        index == form::kSingle ? Text(name) : QStringLiteral("%1(%2)").arg(Text(name)).arg(index));
+    control->setObjectName(index == form::kSingle
+                               ? TableText(name)
+                               : QStringLiteral("%1(%2)").arg(TableText(name)).arg(index));
 }
 
 CommandButton* NewControl(std::type_identity<CommandButton> /*kind*/, const form::Control& spec,
@@ -93,7 +91,7 @@ FittingLabel* NewControl(std::type_identity<FittingLabel> /*kind*/, const form::
 
 QLineEdit* NewControl(std::type_identity<QLineEdit> /*kind*/, const form::Control& spec,
                       QWidget* parent) {
-    auto* box = new QLineEdit(Text(spec.text), parent);
+    auto* box = new QLineEdit(TableText(spec.text), parent);
     // Addresses and binary digits read left to right in every language.
     box->setLayoutDirection(Qt::LeftToRight);
     box->setMaxLength(std::numeric_limits<int>::max());
@@ -114,7 +112,7 @@ ArrowPairBar* NewControl(std::type_identity<ArrowPairBar> /*kind*/, const form::
     return bar;
 }
 
-void FitTogether(std::span<CommandButton* const> buttons) {
+void FitText(std::span<CommandButton* const> buttons) {
     double scale = 1;
     for (const CommandButton* button : buttons) {
         scale = std::min(scale, button->CaptionFit());
@@ -126,19 +124,19 @@ void FitTogether(std::span<CommandButton* const> buttons) {
     }
 }
 
-void FitTogether(std::span<FittingLabel* const> labels) {
+void FitText(std::span<FittingLabel* const> labels) {
     const std::vector<FittingLabel*> group(labels.begin(), labels.end());
     for (FittingLabel* label : labels) {
         label->DrawAtOneScaleWith(group);
     }
 }
 
-void FitTogether(std::span<QLineEdit* const> boxes) {
+void FitText(std::span<QLineEdit* const> boxes) {
     for (QLineEdit* box : boxes) {
         KeepFrameVisible(box);
     }
 }
 
-void FitTogether(std::span<ArrowPairBar* const> /*bars*/) {} // arrows, drawn to any size
+void FitText(std::span<ArrowPairBar* const> /*bars*/) {} // arrows, drawn to any size
 
 } // namespace ui

@@ -1,5 +1,7 @@
 #include "controls/fonts.h"
 
+#include "controls/table_text.h"
+
 #include <QFont>
 #include <QString>
 #include <QStringList>
@@ -11,10 +13,6 @@
 namespace ui {
 
 namespace {
-
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<QString::size_type>(text.size()));
-}
 
 // Asking for a family that is not installed costs a fontconfig query that sorts every face, on the
 // way to the first paint, before Qt tries the next family; so each font asks for the first
@@ -35,9 +33,9 @@ QFont FontFor(form::FontRole role, double scale, const QStringList& installed) {
         return {};
     }
     const form::Face face = form::FaceOf(role);
-    QStringList families{Text(face.family)};
+    QStringList families{TableText(face.family)};
     for (const std::string_view standIn : face.standIns) {
-        families.append(Text(standIn));
+        families.append(TableText(standIn));
     }
     QFont font;
     font.setFamilies(FirstInstalled(families, installed));

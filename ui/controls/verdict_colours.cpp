@@ -34,7 +34,7 @@ void PaintVerdict(QLabel* label, std::uint32_t colourWord, bool moreContrast) {
     palette.setColor(QPalette::WindowText,
                      FromColourWord(form::VerdictColour(colourWord, moreContrast)));
     const bool grounded = form::VerdictsNeedAGround(ColourWord(palette.color(QPalette::Window)),
-                                                    moreContrast, {quiz::kGreen, quiz::kDarkRed});
+                                                    moreContrast, quiz::kVerdictColours);
     if (grounded) {
         palette.setColor(QPalette::Window, Qt::white);
     }

@@ -1,6 +1,6 @@
 #include "desktop/colour_scheme.h"
 
-#include "desktop/desktop_settings.h"
+#include "desktop/desktop_request.h"
 
 #include <QApplication>
 #include <QColor>

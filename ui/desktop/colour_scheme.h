@@ -1,6 +1,6 @@
 #pragma once
 
-#include "desktop/desktop_settings.h"
+#include "desktop/desktop_request.h"
 
 class QWidget;
 

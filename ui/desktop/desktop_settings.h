@@ -1,6 +1,8 @@
 // What the desktop asks of the window's look, followed while the program runs.
 #pragma once
 
+#include "desktop/desktop_request.h"
+
 #include <QDBusConnection>
 #include <QObject>
 #include <QString>
@@ -18,15 +20,6 @@ class QDBusVariant;
 class QVariant;
 
 namespace ui {
-
-struct DesktopRequest {
-    bool dark = false;
-    bool moreContrast = false;
-    // GNOME's Large Text, its text-scaling-factor; 1 at the usual size.
-    double gnomeTextFactor = 1.0;
-
-    bool operator==(const DesktopRequest&) const = default;
-};
 
 // The settings portal's answers that the window follows, as they last came.
 struct PortalValues {

@@ -1,8 +1,6 @@
 #include "desktop/text_scale.h"
 
-#include <QGuiApplication>
-#include <QString>
-#include <QStringLiteral>
+#include <QStringView>
 
 namespace ui {
 
@@ -16,8 +14,8 @@ double DesktopTextScale(double gnomeTextFactor, double logicalDpi, bool dpiCarri
     return (dpiCarriesGnomeFactor ? 1.0 : gnomeTextFactor) * logicalDpi / kUsualDpi;
 }
 
-bool DpiCarriesGnomeFactor() {
-    return QGuiApplication::platformName() == QStringLiteral("xcb");
+bool DpiCarriesGnomeFactor(QStringView platformName) {
+    return platformName == u"xcb";
 }
 
 double DpiCompensation(double logicalDpi) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringView>
+
 namespace ui {
 
 // The factor by which the desktop asks for text larger than usual, 1 at the usual size: the
@@ -8,8 +10,8 @@ namespace ui {
 // Xft.dpi to 96 times that factor itself, so there it counts once.
 double DesktopTextScale(double gnomeTextFactor, double logicalDpi, bool dpiCarriesGnomeFactor);
 
-// Whether the platform's DPI is X's, in which GNOME writes its factor.
-bool DpiCarriesGnomeFactor();
+// Whether the DPI of Qt's platform `platformName` is X's, in which GNOME writes its factor.
+bool DpiCarriesGnomeFactor(QStringView platformName);
 
 // What a point size is multiplied by on a screen of that font DPI so that text takes the pixels
 // it takes at 96 DPI: 96 over the DPI. The window's places are in pixels, and its text grows with

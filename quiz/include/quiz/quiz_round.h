@@ -11,6 +11,8 @@ namespace quiz {
 // Colours as the window's 0x00BBGGRR word, red in the low byte.
 inline constexpr std::uint32_t kGreen = 0x008000;
 inline constexpr std::uint32_t kDarkRed = 0x000080;
+// Every colour a verdict may take.
+inline constexpr std::array kVerdictColours{kGreen, kDarkRed};
 
 struct VerdictStyle {
     std::string_view text;
