@@ -299,10 +299,9 @@ void Form1::FollowScreen(QScreen* screen) {
 void Form1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // The native window exists from the first show on.
-    if (connect(windowHandle(), &QWindow::screenChanged, this, &Form1::FollowScreen,
-                Qt::UniqueConnection)) {
-        WatchScreen(screen());
-    }
+    connect(windowHandle(), &QWindow::screenChanged, this, &Form1::FollowScreen,
+            Qt::UniqueConnection);
+    FollowScreen(screen());
     // Answers that came while the window was made set its first frame too.
     state_->settings.TakeArrivedAnswers();
 }

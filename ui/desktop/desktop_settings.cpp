@@ -27,6 +27,7 @@
 #include <optional>
 #include <string_view>
 #include <tuple>
+#include <utility>
 
 namespace ui {
 
@@ -117,8 +118,8 @@ DesktopRequest PortalValues::Request() const {
 
 DesktopSettings::DesktopSettings(QObject* parent) : DesktopSettings(GnomePortalBus(), parent) {}
 
-DesktopSettings::DesktopSettings(const std::optional<QDBusConnection>& portalBus, QObject* parent)
-    : QObject(parent), bus_(portalBus) {
+DesktopSettings::DesktopSettings(std::optional<QDBusConnection> portalBus, QObject* parent)
+    : QObject(parent), bus_(std::move(portalBus)) {
     static_assert(std::tuple_size_v<decltype(generations_)> == kSettings.size());
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
     connect(QGuiApplication::styleHints(), &QStyleHints::colorSchemeChanged, this,

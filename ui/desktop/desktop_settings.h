@@ -47,7 +47,7 @@ public:
     // none is started for nothing.
     explicit DesktopSettings(QObject* parent);
     // Follows the portal on `portalBus`, where given.
-    DesktopSettings(const std::optional<QDBusConnection>& portalBus, QObject* parent);
+    DesktopSettings(std::optional<QDBusConnection> portalBus, QObject* parent);
 
     DesktopRequest Request() const;
 
