@@ -1,10 +1,14 @@
 // The window as a learner meets it, on Qt's offscreen platform.
+#include "controls/arrow_pair_bar.h"
+#include "controls/command_button.h"
+#include "controls/control_table.h"
 #include "controls/fitting_label.h"
 #include "controls/framed_box.h"
 #include "controls/verdict_colours.h"
 #include "desktop/colour_scheme.h"
 #include "desktop/screen_fit.h"
 #include "desktop/text_scale.h"
+#include "desktop/window_room.h"
 #include "language/quiz_texts.h"
 
 #include <quiz/quiz.h>
@@ -621,6 +625,8 @@ private slots:
         ui::PaintVerdict(&label, colour, moreContrast);
         QCOMPARE(label.palette().color(QPalette::WindowText), text);
         QCOMPARE(label.palette().color(QPalette::Window), ground);
+        // Text on a ground of its own keeps a little room from its edge.
+        QCOMPARE(label.contentsMargins().left(), ground == window ? 0 : 4);
     }
 
     // The first of LC_ALL, LC_MESSAGES and LANG that is set decides; where it names C, LANGUAGE
@@ -769,6 +775,94 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(Verdict(1)->palette().color(QPalette::Window), light.color(QPalette::Window));
         QCOMPARE(Verdict(1)->contentsMargins(), QMargins());
+    }
+
+    // The window's colours for each thing the desktop may ask, on a light platform palette and on
+    // a dark one.
+    void theWindowTakesTheColoursTheDesktopAsks_data() {
+        QTest::addColumn<QColor>("platform"); // the platform's window colour
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<bool>("moreContrast");
+        QTest::addColumn<QColor>("window");
+        QTest::addColumn<QColor>("text");
+        const QColor light(0xef, 0xef, 0xef);
+        const QColor dim(0x35, 0x35, 0x35);
+        const QColor black(Qt::black);
+        const QColor white(Qt::white);
+        QTest::newRow("light, as it is") << light << false << false << light << black;
+        QTest::newRow("dark on a light platform: GNOME's dark colours")
+            << light << true << false << QColor(0x24, 0x24, 0x24) << white;
+        QTest::newRow("more contrast on light") << light << false << true << white << black;
+        QTest::newRow("more contrast, dark") << light << true << true << black << white;
+        QTest::newRow("dark on a dark platform, as it is") << dim << true << false << dim << white;
+        QTest::newRow("more contrast on a dark platform") << dim << false << true << black << white;
+    }
+
+    void theWindowTakesTheColoursTheDesktopAsks() {
+        QFETCH(QColor, platform);
+        QFETCH(bool, dark);
+        QFETCH(bool, moreContrast);
+        QFETCH(QColor, window);
+        QFETCH(QColor, text);
+        const QPalette before = QApplication::palette();
+        QPalette theme(platform == QColor(0xef, 0xef, 0xef) ? Qt::black : Qt::white, platform);
+        theme.setColor(QPalette::WindowText, platform.lightnessF() > 0.5 ? Qt::black : Qt::white);
+        QApplication::setPalette(theme);
+        ui::ColourScheme scheme;
+        QWidget shown;
+        scheme.Follow({.dark = dark, .moreContrast = moreContrast}, &shown);
+        QCOMPARE(QApplication::palette().color(QPalette::Window), window);
+        QCOMPARE(QApplication::palette().color(QPalette::WindowText), text);
+        QCOMPARE(shown.styleSheet().isEmpty(), !moreContrast);
+        QApplication::setPalette(before);
+    }
+
+    // Where Wayland tells nothing of panels and title bars, room is kept for the larger of
+    // GNOME's top bar (32 pixels, growing with its text) and Plasma's panel (44), 4 more, and a
+    // title bar of 40; under X the window manager's own figures stand.
+    void theRoomKeepsClearOfPanelsNoOneReports_data() {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<QSize>("styleFrame");
+        QTest::addColumn<double>("textScale");
+        QTest::addColumn<int>("height"); // of the room, on a screen 1200 high
+        QTest::addColumn<QSize>("frame");
+        QTest::newRow("under X") << QStringLiteral("xcb") << QSize(8, 30) << 1.5 << 1200
+                                 << QSize(8, 30);
+        QTest::newRow("Wayland: Plasma's panel")
+            << QStringLiteral("wayland") << QSize(8, 30) << 1.0 << 1152 << QSize(8, 40);
+        QTest::newRow("Wayland: GNOME's bar, Large Text")
+            << QStringLiteral("wayland-egl") << QSize(8, 30) << 1.5 << 1148 << QSize(8, 40);
+        QTest::newRow("Wayland: GNOME's bar, text twice as large")
+            << QStringLiteral("wayland") << QSize(8, 30) << 2.0 << 1132 << QSize(8, 40);
+        QTest::newRow("Wayland: a style's taller title bar")
+            << QStringLiteral("wayland") << QSize(8, 50) << 1.0 << 1152 << QSize(8, 50);
+    }
+
+    void theRoomKeepsClearOfPanelsNoOneReports() {
+        QFETCH(QString, platform);
+        QFETCH(QSize, styleFrame);
+        QFETCH(double, textScale);
+        QFETCH(int, height);
+        QFETCH(QSize, frame);
+        const ui::WindowRoom room = ui::RoomOn(QRect(0, 0, 1920, 1200), styleFrame,
+                                               ui::PanelsAreUnknown(platform), textScale);
+        QCOMPARE(room.available, QRect(0, 0, 1920, height));
+        QCOMPARE(room.frame, frame);
+    }
+
+    // Buttons of one array draw their captions at the one size the widest caption needs.
+    void buttonsOfOneArrayShareOneSize() {
+        std::array<ui::CommandButton*, 3> buttons{};
+        for (int i = 0; i < 3; ++i) {
+            buttons.at(static_cast<std::size_t>(i)) =
+                form_->findChild<ui::CommandButton*>(QStringLiteral("cmdQuestion(%1)").arg(i));
+        }
+        const double points = buttons[0]->font().pointSizeF();
+        buttons[1]->setText(QStringLiteral("New Type 2 of the longest kind there is"));
+        ui::FitText(std::span<ui::CommandButton* const>(buttons));
+        QVERIFY(buttons[1]->font().pointSizeF() < points);
+        QCOMPARE(buttons[0]->font(), buttons[1]->font());
+        QCOMPARE(buttons[2]->font(), buttons[1]->font());
     }
 
     // The program's own palette is given back once, and only its own: a theme the desktop brings

@@ -1,10 +1,10 @@
 #include "desktop/window_room.h"
 
 #include <QGuiApplication>
+#include <QRect>
 #include <QScreen>
 #include <QSize>
-#include <QString>
-#include <QStringLiteral>
+#include <QStringView>
 #include <QStyle>
 #include <QWidget>
 
@@ -24,10 +24,6 @@ constexpr double kPanelMargin = 4;
 // their borders.
 constexpr int kUnknownTitleBar = 40;
 
-bool PanelsAreUnknown() {
-    return QGuiApplication::platformName().startsWith(QStringLiteral("wayland"));
-}
-
 // A window manager's frame is not known before the window is first shown; Qt's own title bar and
 // frame stand in for it.
 QSize StyleFrame(const QStyle& style) {
@@ -37,15 +33,23 @@ QSize StyleFrame(const QStyle& style) {
 
 } // namespace
 
-WindowRoom RoomFor(const QWidget& window, double textScale) {
-    WindowRoom room{.available = window.screen()->availableGeometry(),
-                    .frame = StyleFrame(*window.style())};
-    if (PanelsAreUnknown()) {
+bool PanelsAreUnknown(QStringView platformName) {
+    return platformName.startsWith(u"wayland");
+}
+
+WindowRoom RoomOn(const QRect& available, QSize styleFrame, bool panelsUnknown, double textScale) {
+    WindowRoom room{.available = available, .frame = styleFrame};
+    if (panelsUnknown) {
         const double panels = std::max(kPlasmaPanel, kGnomeTopBar * textScale) + kPanelMargin;
         room.available.setHeight(room.available.height() - static_cast<int>(std::lround(panels)));
         room.frame.setHeight(std::max(room.frame.height(), kUnknownTitleBar));
     }
     return room;
+}
+
+WindowRoom RoomFor(const QWidget& window, double textScale) {
+    return RoomOn(window.screen()->availableGeometry(), StyleFrame(*window.style()),
+                  PanelsAreUnknown(QGuiApplication::platformName()), textScale);
 }
 
 } // namespace ui

@@ -2,6 +2,7 @@
 
 #include <QRect>
 #include <QSize>
+#include <QStringView>
 
 class QWidget;
 
@@ -19,5 +20,11 @@ struct WindowRoom {
 // GNOME's top bar and Plasma's bottom panel, and for a title bar, whoever draws it. GNOME's bar
 // grows with its text, by `textScale` (DesktopTextScale).
 WindowRoom RoomFor(const QWidget& window, double textScale);
+
+// Whether Qt's platform `platformName` is a Wayland one, where panels and title bars are unknown.
+bool PanelsAreUnknown(QStringView platformName);
+// The room on a screen whose `available` area the platform reports, for a window whose style draws
+// `styleFrame` around it.
+WindowRoom RoomOn(const QRect& available, QSize styleFrame, bool panelsUnknown, double textScale);
 
 } // namespace ui
