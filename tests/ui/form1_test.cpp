@@ -284,8 +284,8 @@ private slots:
     void windowHasItsCaptionAndClientArea() {
         QCOMPARE(form_->windowTitle(), QStringLiteral("Orwin's Bramblet"));
         QCOMPARE(form_->size(), QSize(762, 616));
-        QVERIFY(!form_->windowIcon().isNull());
-        QVERIFY(form_->windowIcon().availableSizes().contains(QSize(16, 16)));
+        QCOMPARE(form_->windowIcon().availableSizes(),
+                 (QList<QSize>{QSize(16, 16), QSize(32, 32), QSize(48, 48)}));
     }
 
     void startsWithAHiddenMatchingQuestionAndFocusOnNewType1() {
@@ -626,7 +626,7 @@ private slots:
         QCOMPARE(label.palette().color(QPalette::WindowText), text);
         QCOMPARE(label.palette().color(QPalette::Window), ground);
         // Text on a ground of its own keeps a little room from its edge.
-        QCOMPARE(label.contentsMargins().left(), ground == window ? 0 : 4);
+        QCOMPARE(label.contentsMargins(), ground == window ? QMargins() : QMargins(4, 0, 0, 0));
     }
 
     // The first of LC_ALL, LC_MESSAGES and LANG that is set decides; where it names C, LANGUAGE
@@ -913,24 +913,40 @@ private slots:
                      qPrintable(QString::number(width)));
         }
         QCOMPARE(ui::FittedFont(text, font, 2).pointSizeF(), 1.0);
+        // Trailing blanks take no ink: letters that fit are drawn at their size, though the blank
+        // after them would run past the edge.
+        ui::FittingLabel letter(QStringLiteral("a)"), form_);
+        letter.setFont(font);
+        letter.resize(
+            static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(letter.text()))) + 1,
+            letter.sizeHint().height());
+        const int ink = InkWidth(&letter);
+        letter.setText(QStringLiteral("a) "));
+        QCOMPARE(InkWidth(&letter), ink);
     }
 
-    // Moved to a screen of less room, the window shrinks to fit it, and back on the first it is
-    // as it was.
+    // On a screen of 144 DPI the window is drawn 1.5 times as large, its text at the table's
+    // point sizes (at 96 DPI, 1.5 times as many pixels). On a screen of less room it shrinks to fit
+    // it, and back on the first it is as it was.
     void theWindowFollowsTheScreenItIsOn() {
         const QList<QScreen*> screens = QGuiApplication::screens();
-        if (screens.size() < 2) {
+        if (screens.size() < 3) {
             QSKIP("needs the screens of screens.json"); // a ctest run of its own
         }
-        const auto named = [&](const char* name) {
-            return *std::ranges::find(screens, QString::fromLatin1(name), &QScreen::name);
+        const auto moveTo = [&](const char* name) {
+            form_->windowHandle()->setScreen(
+                *std::ranges::find(screens, QString::fromLatin1(name), &QScreen::name));
         };
-        form_->windowHandle()->setScreen(named("usual"));
+        moveTo("usual");
         QCOMPARE(form_->size(), QSize(762, 616));
-        form_->windowHandle()->setScreen(named("small"));
+        moveTo("high DPI");
+        QCOMPARE(form_->size(), QSize(1143, 924));
+        QCOMPARE(Label("lblQuestion")->font().pointSizeF(), 20.25);
+        moveTo("small");
         QVERIFY(form_->height() < 480);
-        form_->windowHandle()->setScreen(named("usual"));
+        moveTo("usual");
         QCOMPARE(form_->size(), QSize(762, 616));
+        QCOMPARE(Label("lblQuestion")->font().pointSizeF(), 20.25);
     }
 
     // Each language the program ships: its texts on screen in glyphs of installed faces, none cut
