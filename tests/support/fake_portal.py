@@ -6,8 +6,8 @@ VALUE is in GVariant text ("uint32 1", "1.5"). With --silent the portal takes ev
 answers, as one stuck behind a back-end does; with --delay it answers each call that much later,
 with the value the setting had when the call came. With --read-only it has only the older Read
 call, not ReadOne. Each line on standard input, GROUP KEY VALUE, changes a setting and signals the
-change at once. Prints "ready" once it owns its name, "asked GROUP KEY" as each call comes and
-"answered GROUP KEY" as it answers.
+change at once. Prints "ready" once it owns its name, "asked METHOD GROUP KEY" as each call comes
+and "answered GROUP KEY" as it answers.
 """
 import argparse
 import sys
@@ -52,7 +52,7 @@ def answer(invocation, method, group, key, value):
 
 def on_call(_connection, _sender, _path, _interface, method, parameters, invocation):
     group, key = parameters.unpack()
-    say("asked", group, key)
+    say("asked", method, group, key)
     if options.silent:
         held.append(invocation)
         return

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QThread>
 
+#include <algorithm>
 #include <memory>
 
 using ui::DesktopRequest;
@@ -62,14 +63,19 @@ public:
     Portal(const Portal&) = delete;
     Portal& operator=(const Portal&) = delete;
 
-    // Waits until the portal has said `word` `count` times in all, running the test's event loop
-    // meanwhile unless told not to.
+    // Waits until the portal has said a line starting with `word` `count` times in all, running the
+    // test's event loop meanwhile unless told not to.
     [[nodiscard]] bool Awaited(const QString& word, int count = 1, bool runEvents = true) {
         QElapsedTimer waited;
         waited.start();
-        while (said_.count(word) < count) {
+        const auto saidSoFar = [&] {
+            return std::ranges::count_if(said_, [&](const QString& line) {
+                return line.startsWith(word + u' ') || line == word;
+            });
+        };
+        while (saidSoFar() < count) {
             if (process_.canReadLine()) {
-                said_.append(QString::fromUtf8(process_.readLine()).section(u' ', 0, 0).trimmed());
+                said_.append(QString::fromUtf8(process_.readLine()).trimmed());
                 continue;
             }
             if (waited.elapsed() > kPatienceMs) {
@@ -237,6 +243,10 @@ private slots:
             QVERIFY((running = StartPortal(portal)));
         }
         QVERIFY(running->Awaited(QStringLiteral("asked"), kSettingsRead));
+        // The current call, where the portal has it.
+        if (!portal.contains(QStringLiteral("--read-only"))) {
+            QVERIFY(running->Awaited(QStringLiteral("asked ReadOne"), kSettingsRead));
+        }
         if (!change.isEmpty()) {
             running->Change(change);
         }

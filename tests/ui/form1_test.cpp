@@ -379,6 +379,27 @@ private slots:
         QCOMPARE(Bar(1)->value(), 1);
     }
 
+    // In more contrast the arrows are drawn in the text's colour, each pointing at the box it
+    // fills: a triangle grows from its tip to its base.
+    void inMoreContrastEachArrowPointsAtTheBoxItFills() {
+        auto* bar = qobject_cast<ui::ArrowPairBar*>(Bar(0));
+        bar->DrawInTextColour(true);
+        const QImage drawn = bar->grab().toImage();
+        const auto inked = [&](int x) {
+            int count = 0;
+            for (int y = 4; y < drawn.height() - 4; ++y) {
+                count += qGray(drawn.pixel(x, y)) < 128 ? 1 : 0;
+            }
+            return count;
+        };
+        const int half = drawn.width() / 2;
+        const int quarter = half / 4;
+        // Left, towards the decimal box, and right, towards the binary box.
+        QVERIFY(inked(quarter) < inked(half / 2) && inked(half / 2) < inked(half - quarter));
+        QVERIFY(inked(half + quarter) > inked(half + (half / 2)) &&
+                inked(half + (half / 2)) > inked(drawn.width() - quarter));
+    }
+
     void aRightArrowOrKeyConvertsDecimalToBinary() {
         ClickHalf(Bar(0), false);
         QCOMPARE(Box("txtBinary(0)")->text(),
@@ -756,6 +777,11 @@ private slots:
         QCOMPARE(description(Button("Command2(3)")), QString());
         QTest::keyClick(Button("Command2(3)"), Qt::Key_Tab);
         QCOMPARE(description(Button("Command2(3)")), "d) " + Verdict(3)->text());
+        // Pressed without the focus, as a screen reader's action may press it, a button has its
+        // verdict at once.
+        QVERIFY(!Button("Command2(0)")->hasFocus());
+        Button("Command2(0)")->click();
+        QCOMPARE(description(Button("Command2(0)")), "a) " + Verdict(0)->text());
 
         // A new question renames the options at once.
         QTest::mouseClick(Button("cmdQuestion(0)"), Qt::LeftButton);
@@ -923,6 +949,24 @@ private slots:
         const int ink = InkWidth(&letter);
         letter.setText(QStringLiteral("a) "));
         QCOMPARE(InkWidth(&letter), ink);
+        // A text drawn smaller stands on the baseline its full size would have had.
+        const auto baseline = [](QLabel* label) {
+            const QImage drawn = label->grab().toImage();
+            const QRgb ground = label->palette().color(label->backgroundRole()).rgb();
+            for (int y = drawn.height() - 1; y >= 0; --y) {
+                for (int x = 0; x < drawn.width(); ++x) {
+                    if (drawn.pixel(x, y) != ground) {
+                        return y;
+                    }
+                }
+            }
+            return -1;
+        };
+        letter.setText(QStringLiteral("1111"));
+        letter.resize(wide, letter.height());
+        const int full = baseline(&letter);
+        letter.resize(letter.width() / 8, letter.height());
+        QVERIFY(std::abs(baseline(&letter) - full) <= 1); // a pixel for rounding
     }
 
     // On a screen of 144 DPI the window is drawn 1.5 times as large, its text at the table's
