@@ -15,7 +15,12 @@
 #include <Qt>
 #include <QtCore/qobjectdefs.h>  // SLOT
 #include <QtCore/qtmetamacros.h> // emit
-#include <QtGlobal>              // QT_VERSION
+// QT_VERSION and QT_VERSION_CHECK: a header of their own from Qt 6.5 on, qglobal.h's before.
+#if __has_include(<QtCore/qtversionchecks.h>)
+#include <QtCore/qtversionchecks.h>
+#else
+#include <QtGlobal>
+#endif
 #if QT_VERSION >= QT_VERSION_CHECK(6, 10, 0)
 #include <QAccessibilityHints>
 #endif
