@@ -1,5 +1,7 @@
 #include "desktop/desktop_settings.h"
 
+#include "desktop/desktop_request.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -27,12 +29,15 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <iterator>
 #include <optional>
 #include <string_view>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 namespace ui {
 
@@ -55,12 +60,12 @@ struct Setting {
 
 // GNOME 43's portal has no `contrast` yet, but offers GNOME's own high-contrast switch.
 constexpr std::array kSettings{
-    Setting{u"org.freedesktop.appearance", u"color-scheme"},
-    Setting{u"org.freedesktop.appearance", u"contrast"},
-    Setting{u"org.gnome.desktop.a11y.interface", u"high-contrast"},
-    Setting{u"org.gnome.desktop.interface", u"text-scaling-factor"},
+    Setting{.group = u"org.freedesktop.appearance", .key = u"color-scheme"},
+    Setting{.group = u"org.freedesktop.appearance", .key = u"contrast"},
+    Setting{.group = u"org.gnome.desktop.a11y.interface", .key = u"high-contrast"},
+    Setting{.group = u"org.gnome.desktop.interface", .key = u"text-scaling-factor"},
 };
-enum SettingIndex : std::size_t { kColourScheme, kContrast, kHighContrast, kTextScalingFactor };
+enum SettingIndex : std::uint8_t { kColourScheme, kContrast, kHighContrast, kTextScalingFactor };
 
 constexpr unsigned kPreferDark = 1;
 constexpr unsigned kMoreContrast = 1;
@@ -184,6 +189,9 @@ void DesktopSettings::ReadAll() {
 // ReadOne is the portal's current call; older portals have only Read, which wraps the value in
 // one more variant.
 void DesktopSettings::Read(std::size_t setting, bool readOne) {
+    if (!bus_) {
+        return;
+    }
     QDBusMessage message = QDBusMessage::createMethodCall(Service(), Path(), Interface(),
                                                           readOne ? QStringLiteral("ReadOne")
                                                                   : QStringLiteral("Read"));
