@@ -1,6 +1,7 @@
 #include "controls/fitting_label.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QPaintEvent>
@@ -85,14 +86,17 @@ void FittingLabel::paintEvent(QPaintEvent* event) {
         QLabel::paintEvent(event);
         return;
     }
-    // The smaller text keeps the baseline the caption would have had.
+    // The smaller text keeps the baseline the caption would have had, however it is aligned.
+    const Qt::Alignment aligned = QStyle::visualAlignment(layoutDirection(), alignment());
+    const QFontMetrics full(font());
+    const int baseline =
+        style()->itemTextRect(full, area, aligned, isEnabled(), text()).top() + full.ascent();
     QRect lowered = area;
-    lowered.setTop(area.top() +
-                   qRound(QFontMetricsF(font()).ascent() - QFontMetricsF(smaller).ascent()));
+    lowered.setTop(baseline - QFontMetrics(smaller).ascent());
     QPainter painter(this);
     painter.setFont(smaller);
     style()->drawItemText(&painter, lowered,
-                          QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
+                          (aligned & ~Qt::AlignVertical_Mask) | Qt::AlignTop, palette(),
                           isEnabled(), text(), foregroundRole());
 }
 
