@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -187,6 +188,19 @@ private slots:
         QCOMPARE(values.Request(), request);
     }
 
+    // Qt's own report of a dark scheme or of a wish for more contrast counts beside the portal's
+    // answers, either one enough.
+    void eitherThePortalOrQtMayAskForDarkOrContrast() {
+        using ui::WithPlatformReport;
+        QCOMPARE(WithPlatformReport({}, false, false), DesktopRequest{});
+        QCOMPARE(WithPlatformReport({}, true, false), DesktopRequest{.dark = true});
+        QCOMPARE(WithPlatformReport({}, false, true), DesktopRequest{.moreContrast = true});
+        QCOMPARE(WithPlatformReport({.dark = true, .gnomeTextFactor = 2}, false, false),
+                 (DesktopRequest{.dark = true, .gnomeTextFactor = 2}));
+        QCOMPARE(WithPlatformReport({.moreContrast = true}, false, false),
+                 DesktopRequest{.moreContrast = true});
+    }
+
     // Each way a portal may meet the window. The window never waits: right after it asks, it
     // has the desktop's defaults. Last of all the learner picks a text size of 1.25, so that by
     // its arrival every answer sent before it has come too.
@@ -196,6 +210,7 @@ private slots:
         QTest::addColumn<QStringList>("again"); // the portal started again with these
         QTest::addColumn<QString>("change");    // once the window has asked
         QTest::addColumn<DesktopRequest>("request");
+        QTest::addColumn<int>("changes"); // that the window was told of
         // The portal's options and settings, split at each "|".
         const auto args = [](const char* text) { return QString::fromLatin1(text).split(u'|'); };
         const char* dark = "org.freedesktop.appearance|color-scheme|uint32 1";
@@ -204,27 +219,27 @@ private slots:
         const DesktopRequest moreContrast{.moreContrast = true, .gnomeTextFactor = 1.25};
         QTest::newRow("silent, until a change")
             << args("--silent|org.freedesktop.appearance|contrast|uint32 1") << false
-            << QStringList() << toDark << darkStyle;
+            << QStringList() << toDark << darkStyle << 2;
         QTest::newRow("answers at once")
-            << args(dark) << false << QStringList() << QString() << darkStyle;
+            << args(dark) << false << QStringList() << QString() << darkStyle << 2;
         QTest::newRow("answers late") << args("--delay|0.3|org.freedesktop.appearance|"
                                               "color-scheme|uint32 1")
-                                      << false << QStringList() << QString() << darkStyle;
+                                      << false << QStringList() << QString() << darkStyle << 2;
         QTest::newRow("Read but no ReadOne")
             << args("--read-only|org.freedesktop.appearance|contrast|uint32 1") << false
-            << QStringList() << QString() << moreContrast;
+            << QStringList() << QString() << moreContrast << 2;
         QTest::newRow("a change") << args("org.freedesktop.appearance|color-scheme|uint32 0")
-                                  << false << QStringList() << toDark << darkStyle;
+                                  << false << QStringList() << toDark << darkStyle << 2;
         QTest::newRow("started after the window")
-            << args(dark) << true << QStringList() << QString() << darkStyle;
+            << args(dark) << true << QStringList() << QString() << darkStyle << 2;
         QTest::newRow("started again with other values")
             << args(dark) << false
             << args("org.freedesktop.appearance|color-scheme|uint32 0|"
                     "org.gnome.desktop.a11y.interface|high-contrast|true")
-            << QString() << moreContrast;
+            << QString() << moreContrast << 4;
         QTest::newRow("an answer older than a change")
             << args("--delay|0.5|org.freedesktop.appearance|color-scheme|uint32 0") << false
-            << QStringList() << toDark << darkStyle;
+            << QStringList() << toDark << darkStyle << 2;
     }
 
     void thePortalIsFollowedWheneverItAnswers() {
@@ -233,11 +248,13 @@ private slots:
         QFETCH(QStringList, again);
         QFETCH(QString, change);
         QFETCH(DesktopRequest, request);
+        QFETCH(int, changes);
         std::unique_ptr<Portal> running;
         if (!late) {
             QVERIFY((running = StartPortal(portal)));
         }
         ui::DesktopSettings settings(Bus(), nullptr);
+        QSignalSpy told(&settings, &ui::DesktopSettings::changed);
         QCOMPARE(settings.Request(), DesktopRequest{});
         if (late) {
             QVERIFY((running = StartPortal(portal)));
@@ -263,6 +280,7 @@ private slots:
         running->Change(QStringLiteral("org.gnome.desktop.interface text-scaling-factor 1.25"));
         QTRY_COMPARE_WITH_TIMEOUT(settings.Request().gnomeTextFactor, 1.25, kPatienceMs);
         QCOMPARE(settings.Request(), request);
+        QCOMPARE(told.count(), changes);
     }
 
     // Answers that have come by the window's first frame set it, though the window has not yet

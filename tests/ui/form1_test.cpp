@@ -18,7 +18,6 @@
 #include <ui/translations.h>
 
 #include <QAccessible>
-#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFontDatabase>
@@ -27,6 +26,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPolygonF>
 #include <QPushButton>
 #include <QRawFont>
 #include <QScreen>
@@ -38,6 +38,7 @@
 #include <QTextLayout>
 #include <QTimer>
 #include <QTranslator>
+#include <QValidator>
 #include <QWheelEvent>
 #include <QWindow>
 
@@ -379,25 +380,73 @@ private slots:
         QCOMPARE(Bar(1)->value(), 1);
     }
 
-    // In more contrast the arrows are drawn in the text's colour, each pointing at the box it
-    // fills: a triangle grows from its tip to its base.
-    void inMoreContrastEachArrowPointsAtTheBoxItFills() {
+    // Each half of a bar is a button with an arrow inset in it; in more contrast, a frame just
+    // inside the button and a triangle whose tip points at the box the half fills. Each half is
+    // its button, its frame, and its triangle's tip and base corners.
+    void eachPartOfTheArrowsHasItsPlace_data() {
+        QTest::addColumn<QSize>("bar");
+        QTest::addColumn<QList<QRect>>("halves");
+        QTest::addColumn<QPolygonF>("triangles");
+        QTest::addColumn<QRect>("focus");
+        QTest::newRow("the table's size, halves of 16 and 17")
+            << QSize(33, 17)
+            << QList<QRect>{{0, 0, 16, 17}, {0, 0, 15, 16}, {16, 0, 17, 17}, {16, 0, 16, 16}}
+            << QPolygonF({{4, 8.5}, {12, 4}, {12, 13}, {29, 8.5}, {20, 4}, {20, 13}})
+            << QRect(1, 1, 31, 15);
+        QTest::newRow("Large Text, even halves")
+            << QSize(50, 26)
+            << QList<QRect>{{0, 0, 25, 26}, {0, 0, 24, 25}, {25, 0, 25, 26}, {25, 0, 24, 25}}
+            << QPolygonF({{4, 13}, {21, 4}, {21, 22}, {46, 13}, {29, 4}, {29, 22}})
+            << QRect(1, 1, 48, 24);
+    }
+
+    void eachPartOfTheArrowsHasItsPlace() {
+        QFETCH(QSize, bar);
+        QFETCH(QList<QRect>, halves);
+        QFETCH(QPolygonF, triangles);
+        QFETCH(QRect, focus);
+        const ui::ArrowPairDrawing drawing = ui::DrawingFor(bar);
+        QList<QRect> drawnHalves;
+        QPolygonF drawnTriangles;
+        for (const auto* half : {&drawing.left, &drawing.right}) {
+            drawnHalves << half->button << half->outline;
+            drawnTriangles << QList<QPointF>(half->triangle.begin(), half->triangle.end());
+        }
+        QCOMPARE(drawnHalves, halves);
+        QCOMPARE(drawnTriangles, triangles);
+        QCOMPARE(drawing.focus, focus);
+    }
+
+    // Each arrow points at the box it fills, whether the style draws it or, in more contrast, the
+    // bar draws it in the text's colour: a triangle is low at its tip and high at its base.
+    void eachArrowPointsAtTheBoxItFills_data() {
+        QTest::addColumn<bool>("inTextColour");
+        QTest::newRow("as the style draws it") << false;
+        QTest::newRow("in the text's colour") << true;
+    }
+
+    void eachArrowPointsAtTheBoxItFills() {
+        QFETCH(bool, inTextColour);
         auto* bar = qobject_cast<ui::ArrowPairBar*>(Bar(0));
-        bar->DrawInTextColour(true);
+        bar->DrawInTextColour(inTextColour);
         const QImage drawn = bar->grab().toImage();
-        const auto inked = [&](int x) {
-            int count = 0;
-            for (int y = 4; y < drawn.height() - 4; ++y) {
-                count += qGray(drawn.pixel(x, y)) < 128 ? 1 : 0;
+        const ui::ArrowPairDrawing drawing = ui::DrawingFor(bar->size());
+        // How much higher the arrow's rightmost inked column is than its leftmost.
+        const auto risesRightwards = [&](const QRect& arrow) {
+            QList<int> heights;
+            for (int x = arrow.left(); x <= arrow.right(); ++x) {
+                int height = 0;
+                for (int y = arrow.top(); y <= arrow.bottom(); ++y) {
+                    height += qGray(drawn.pixel(x, y)) < 128 ? 1 : 0;
+                }
+                if (height > 0) {
+                    heights << height;
+                }
             }
-            return count;
+            return heights.isEmpty() ? 0 : heights.constLast() - heights.constFirst();
         };
-        const int half = drawn.width() / 2;
-        const int quarter = half / 4;
-        // Left, towards the decimal box, and right, towards the binary box.
-        QVERIFY(inked(quarter) < inked(half / 2) && inked(half / 2) < inked(half - quarter));
-        QVERIFY(inked(half + quarter) > inked(half + (half / 2)) &&
-                inked(half + (half / 2)) > inked(drawn.width() - quarter));
+        QVERIFY2(risesRightwards(drawing.left.arrow) > 0, "the left arrow points left");
+        QVERIFY2(risesRightwards(drawing.right.arrow) < 0, "the right arrow points right");
     }
 
     void aRightArrowOrKeyConvertsDecimalToBinary() {
@@ -486,36 +535,33 @@ private slots:
         QCOMPARE(Verdict(1)->isVisible(), verdictShown);
     }
 
-    // Line breaks in pasted text are dropped, and the cursor stays after what was pasted.
-    void pastedLineBreaksAreDropped_data() {
-        QTest::addColumn<QString>("before");
+    // A box drops the line breaks of what is typed, pasted or dropped into it, and its cursor stays
+    // beside the same characters: after what was pasted, or where it was.
+    void lineBreaksAreDropped_data() {
+        QTest::addColumn<QString>("text");
         QTest::addColumn<int>("cursor");
-        QTest::addColumn<QString>("pasted");
-        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("kept");
         QTest::addColumn<int>("cursorAfter");
         QTest::newRow("a line from a terminal")
-            << QString() << 0 << QStringLiteral("192.168.0.1\r\n") << QStringLiteral("192.168.0.1")
-            << 11;
-        QTest::newRow("lines into the middle")
-            << QStringLiteral("1.1") << 2 << QStringLiteral("\n2\n3.") << QStringLiteral("1.23.1")
-            << 5;
-        QTest::newRow("a break alone")
-            << QStringLiteral("10.0") << 4 << QStringLiteral("\n") << QStringLiteral("10.0") << 4;
+            << QStringLiteral("192.168.0.1\r\n") << 13 << QStringLiteral("192.168.0.1") << 11;
+        QTest::newRow("lines pasted into the middle")
+            << QStringLiteral("1.\n2\n3.1") << 7 << QStringLiteral("1.23.1") << 5;
+        QTest::newRow("a break just after the cursor")
+            << QStringLiteral("10\n.0") << 2 << QStringLiteral("10.0") << 2;
+        QTest::newRow("breaks after the cursor")
+            << QStringLiteral("1\n0.0\r\n") << 1 << QStringLiteral("10.0") << 1;
+        QTest::newRow("no break") << QStringLiteral("10.0.0.1") << 3 << QStringLiteral("10.0.0.1")
+                                  << 3;
     }
 
-    void pastedLineBreaksAreDropped() {
-        QFETCH(QString, before);
+    void lineBreaksAreDropped() {
+        QFETCH(QString, text);
         QFETCH(int, cursor);
-        QFETCH(QString, pasted);
-        QFETCH(QString, after);
+        QFETCH(QString, kept);
         QFETCH(int, cursorAfter);
-        QLineEdit* box = Box("txtDecimal(0)");
-        box->setText(before);
-        box->setCursorPosition(cursor);
-        QApplication::clipboard()->setText(pasted);
-        box->paste();
-        QCOMPARE(box->text(), after);
-        QCOMPARE(box->cursorPosition(), cursorAfter);
+        QCOMPARE(Box("txtDecimal(0)")->validator()->validate(text, cursor), QValidator::Acceptable);
+        QCOMPARE(text, kept);
+        QCOMPARE(cursor, cursorAfter);
     }
 
     void settingTheValueABarHasReportsNothing() {
@@ -526,8 +572,9 @@ private slots:
         QCOMPARE(changes.count(), 2); // to 2, then back to rest
     }
 
-    // The one scale of the window: the text size the desktop asks for, where the screen has room
-    // for it, with text at the pixel sizes of the layout whatever the font DPI.
+    // The one scale of the window, in a frame 10 pixels wider and 40 higher than itself: the text
+    // size the desktop asks for, where the screen has room for it, with text at the pixel sizes of
+    // the layout whatever the font DPI.
     void theWindowScalesAsTheDesktopAndScreenAllow_data() {
         QTest::addColumn<double>("gnomeFactor");
         QTest::addColumn<double>("dpi");
@@ -547,7 +594,7 @@ private slots:
         QTest::newRow("a laptop's room")
             << 1.5 << 96.0 << wayland << QSize(1280, 800) << (800.0 - 40) / 616;
         QTest::newRow("a narrow screen's room")
-            << 1.0 << 96.0 << wayland << QSize(600, 1200) << 600.0 / 762;
+            << 1.0 << 96.0 << wayland << QSize(600, 1200) << (600.0 - 10) / 762;
         QTest::newRow("too small to read") << 1.0 << 96.0 << wayland << QSize(160, 120) << 0.25;
     }
 
@@ -559,7 +606,7 @@ private slots:
         QFETCH(double, scale);
         const double wanted =
             ui::DesktopTextScale(gnomeFactor, dpi, ui::DpiCarriesGnomeFactor(platform));
-        QCOMPARE(ui::ScaleToFit({762, 616}, {0, 40}, QRect({0, 0}, screen), wanted), scale);
+        QCOMPARE(ui::ScaleToFit({762, 616}, {10, 40}, QRect({0, 0}, screen), wanted), scale);
         // A point is dpi / 72 pixels.
         QCOMPARE(12 * ui::DpiCompensation(dpi) * dpi / 72, 16.0);
     }

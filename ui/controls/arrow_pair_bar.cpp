@@ -23,6 +23,30 @@
 
 namespace ui {
 
+namespace {
+
+ArrowPairDrawing::Half DrawingOfHalf(const QRect& button, bool pointsLeft) {
+    const QRect arrow = button.adjusted(3, 3, -3, -3);
+    const QRectF area = QRectF(arrow).adjusted(1, 1, -1, -1);
+    const double tip = pointsLeft ? area.left() : area.right();
+    const double base = pointsLeft ? area.right() : area.left();
+    return {.button = button,
+            .arrow = arrow,
+            .outline = button.adjusted(0, 0, -1, -1),
+            .triangle = {QPointF(tip, area.center().y()), QPointF(base, area.top()),
+                         QPointF(base, area.bottom())}};
+}
+
+} // namespace
+
+ArrowPairDrawing DrawingFor(QSize size) {
+    const int leftWidth = size.width() / 2;
+    return {.left = DrawingOfHalf(QRect(0, 0, leftWidth, size.height()), true),
+            .right =
+                DrawingOfHalf(QRect(leftWidth, 0, size.width() - leftWidth, size.height()), false),
+            .focus = QRect({0, 0}, size).adjusted(1, 1, -1, -1)};
+}
+
 ArrowPairBar::ArrowPairBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
     // QScrollBar inverts its keys by default, which would send the right arrow key to the left.
     setInvertedControls(false);
@@ -33,27 +57,23 @@ void ArrowPairBar::DrawInTextColour(bool inTextColour) {
     update();
 }
 
-QRect ArrowPairBar::HalfRect(Half half) const {
-    const int leftWidth = width() / 2;
-    return half == Half::Left ? QRect(0, 0, leftWidth, height())
-                              : QRect(leftWidth, 0, width() - leftWidth, height());
-}
-
 void ArrowPairBar::paintEvent(QPaintEvent* /*event*/) {
+    const ArrowPairDrawing drawing = DrawingFor(size());
     QStylePainter painter(this);
     for (const Half half : {Half::Left, Half::Right}) {
+        const ArrowPairDrawing::Half& part = half == Half::Left ? drawing.left : drawing.right;
         QStyleOptionButton button;
         button.initFrom(this);
-        button.rect = HalfRect(half);
+        button.rect = part.button;
         button.state |= pressed_ == half ? QStyle::State_Sunken : QStyle::State_Raised;
         button.state &= ~QStyle::State_HasFocus;
         painter.drawControl(QStyle::CE_PushButtonBevel, button);
 
-        QStyleOption arrow;
-        arrow.initFrom(this);
-        arrow.direction = Qt::LeftToRight; // each arrow points at the box it fills, mirrored or not
-        arrow.rect = button.rect.adjusted(3, 3, -3, -3);
         if (!inTextColour_) {
+            QStyleOption arrow;
+            arrow.initFrom(this);
+            arrow.direction = Qt::LeftToRight; // each points at the box it fills, mirrored or not
+            arrow.rect = part.arrow;
             painter.drawPrimitive(half == Half::Left ? QStyle::PE_IndicatorArrowLeft
                                                      : QStyle::PE_IndicatorArrowRight,
                                   arrow);
@@ -62,23 +82,16 @@ void ArrowPairBar::paintEvent(QPaintEvent* /*event*/) {
         const QColor text = palette().color(QPalette::WindowText);
         painter.setPen(QPen(text, 1));
         painter.setBrush(Qt::NoBrush);
-        painter.drawRect(button.rect.adjusted(0, 0, -1, -1));
-        // A triangle pointing at the box the half fills, its tip at the side it points to.
-        const QRectF area = QRectF(arrow.rect).adjusted(1, 1, -1, -1);
-        const double tip = half == Half::Left ? area.left() : area.right();
-        const double base = half == Half::Left ? area.right() : area.left();
-        const std::array<QPointF, 3> triangle{QPointF(tip, area.center().y()),
-                                              QPointF(base, area.top()),
-                                              QPointF(base, area.bottom())};
+        painter.drawRect(part.outline);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setBrush(text);
-        painter.drawPolygon(triangle.data(), static_cast<int>(triangle.size()));
-        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.drawPolygon(part.triangle.data(), static_cast<int>(part.triangle.size()));
+        painter.setRenderHint(QPainter::Antialiasing, false); // the next frame's lines stay sharp
     }
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
-        focus.rect = rect().adjusted(1, 1, -1, -1);
+        focus.rect = drawing.focus;
         painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
     }
 }
@@ -91,8 +104,8 @@ void ArrowPairBar::mousePressEvent(QMouseEvent* event) {
     if (focusPolicy() & Qt::ClickFocus) {
         setFocus(Qt::MouseFocusReason);
     }
-    pressed_ =
-        HalfRect(Half::Left).contains(event->position().toPoint()) ? Half::Left : Half::Right;
+    pressed_ = DrawingFor(size()).left.button.contains(event->position().toPoint()) ? Half::Left
+                                                                                    : Half::Right;
     update();
     // Mirrored, the decimal box that the value 0 fills is on the right.
     const Half towardsZero = isRightToLeft() ? Half::Right : Half::Left;

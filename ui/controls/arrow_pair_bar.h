@@ -1,10 +1,30 @@
 #pragma once
 
+#include <QPointF>
+#include <QRect>
 #include <QScrollBar>
+#include <QSize>
 
+#include <array>
 #include <cstdint>
 
 namespace ui {
+
+// Where a bar of a given size draws each part, in its own pixels.
+struct ArrowPairDrawing {
+    struct Half {
+        QRect button;  // the half's button, which a click anywhere in it presses
+        QRect arrow;   // the style's arrow
+        QRect outline; // the frame in the text's colour, its right and bottom lines inside
+        // In the text's colour, the tip first, at the side of the box the half fills.
+        std::array<QPointF, 3> triangle;
+    };
+    Half left;
+    Half right;
+    QRect focus; // the focus frame, just inside the bar's edge
+};
+
+ArrowPairDrawing DrawingFor(QSize size);
 
 // A horizontal scroll bar drawn as a left and a right arrow button side by side, which reads far
 // better than a whole scroll bar at 33 x 17 pixels. Value, range, steps and change reports are
@@ -31,7 +51,6 @@ protected:
 
 private:
     enum class Half : std::uint8_t { None, Left, Right };
-    [[nodiscard]] QRect HalfRect(Half half) const;
 
     Half pressed_ = Half::None;
     bool inTextColour_ = false;

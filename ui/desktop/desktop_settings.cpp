@@ -88,6 +88,24 @@ bool OnGnome() {
     return desktop != nullptr && std::string_view(desktop).find("GNOME") != std::string_view::npos;
 }
 
+// Qt's platform theme reports a dark scheme from Qt 6.5 on, and a wish for more contrast from 6.10.
+bool PlatformReportsDark() {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    return QGuiApplication::styleHints()->colorScheme() == Qt::ColorScheme::Dark;
+#else
+    return false;
+#endif
+}
+
+bool PlatformReportsContrast() {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 10, 0)
+    return QGuiApplication::styleHints()->accessibility()->contrastPreference() ==
+           Qt::ContrastPreference::HighContrast;
+#else
+    return false;
+#endif
+}
+
 std::optional<QDBusConnection> GnomePortalBus() {
     if (!OnGnome()) {
         return std::nullopt;
@@ -158,18 +176,14 @@ DesktopSettings::DesktopSettings(std::optional<QDBusConnection> portalBus, QObje
     reported_ = Request();
 }
 
+DesktopRequest WithPlatformReport(DesktopRequest portal, bool platformDark, bool platformContrast) {
+    portal.dark = portal.dark || platformDark;
+    portal.moreContrast = portal.moreContrast || platformContrast;
+    return portal;
+}
+
 DesktopRequest DesktopSettings::Request() const {
-    DesktopRequest request = portal_.Request();
-#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
-    request.dark =
-        request.dark || QGuiApplication::styleHints()->colorScheme() == Qt::ColorScheme::Dark;
-#endif
-#if QT_VERSION >= QT_VERSION_CHECK(6, 10, 0)
-    request.moreContrast = request.moreContrast ||
-                           QGuiApplication::styleHints()->accessibility()->contrastPreference() ==
-                               Qt::ContrastPreference::HighContrast;
-#endif
-    return request;
+    return WithPlatformReport(portal_.Request(), PlatformReportsDark(), PlatformReportsContrast());
 }
 
 void DesktopSettings::TakeArrivedAnswers() {

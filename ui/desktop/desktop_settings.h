@@ -33,6 +33,10 @@ struct PortalValues {
     [[nodiscard]] DesktopRequest Request() const;
 };
 
+// What the window follows: the portal's answers, and the platform theme's own report of a dark
+// scheme or of a wish for more contrast, where Qt has one.
+DesktopRequest WithPlatformReport(DesktopRequest portal, bool platformDark, bool platformContrast);
+
 // Follows what the desktop asks, as Qt's platform theme reports it and, on GNOME, as the desktop's
 // settings portal does: Qt's GNOME theme reports neither Large Text nor high contrast, nor before
 // Qt 6.5 the dark style. Nothing waits on the portal, which at a login may be slow to answer,
