@@ -27,13 +27,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPolygonF>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRawFont>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyleOptionButton>
-#include <QStyleOptionFrame>
 #include <QTest>
 #include <QTextLayout>
 #include <QTimer>
@@ -120,6 +120,27 @@ protected:
         count += event->type() == QEvent::Paint ? 1 : 0;
         return false;
     }
+};
+
+// A style of known measures: frames `frame` pixels wide and a title bar 20 pixels high.
+class FixedMetrics final : public QProxyStyle {
+public:
+    explicit FixedMetrics(int frame) : QProxyStyle(QStringLiteral("Fusion")), frame_(frame) {}
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        switch (metric) {
+        case PM_DefaultFrameWidth:
+        case PM_MdiSubWindowFrameWidth:
+            return frame_;
+        case PM_TitleBarHeight:
+            return 20;
+        default:
+            return QProxyStyle::pixelMetric(metric, option, widget);
+        }
+    }
+
+private:
+    int frame_;
 };
 
 // English texts in a window that a translation turns right to left, as Arabic's does.
@@ -449,6 +470,30 @@ private slots:
         QVERIFY2(risesRightwards(drawing.right.arrow) < 0, "the right arrow points right");
     }
 
+    // The half the mouse holds down is drawn pressed, darker, and the other as it was.
+    void aHeldHalfIsDrawnPressed() {
+        QScrollBar* bar = Bar(0);
+        bar->setFocus();
+        const QRect left = ui::DrawingFor(bar->size()).left.button;
+        const QRect right = ui::DrawingFor(bar->size()).right.button;
+        const QImage idle = bar->grab().toImage();
+        QTest::mousePress(bar, Qt::LeftButton, {}, left.center());
+        const QImage held = bar->grab().toImage();
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, left.center());
+        const auto lightness = [](const QImage& image) {
+            qint64 sum = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    sum += qGray(image.pixel(x, y));
+                }
+            }
+            return sum;
+        };
+        QVERIFY(lightness(held.copy(left)) < lightness(idle.copy(left)));
+        QCOMPARE(held.copy(right), idle.copy(right));
+        QCOMPARE(bar->grab().toImage(), idle);
+    }
+
     void aRightArrowOrKeyConvertsDecimalToBinary() {
         ClickHalf(Bar(0), false);
         QCOMPARE(Box("txtBinary(0)")->text(),
@@ -629,22 +674,24 @@ private slots:
         QCOMPARE(ui::Scaled(place, scale), scaled);
     }
 
-    // A text box made too low for its text and frame, as a shrunken window makes it, gets a
-    // smaller text; one with room keeps the window's font.
+    // A text box made too low for its text and frame, as a shrunken window makes it, gets the
+    // largest text that fits inside its frame, here 16 - 2 x 3 pixels; one with room keeps the
+    // window's font.
     void aLowTextBoxKeepsItsFrame() {
         QLineEdit* full = Box("txtDecimal(0)");
         const QFont font = full->font();
         ui::KeepFrameVisible(full);
         QCOMPARE(full->font(), font);
+        FixedMetrics threePixelFrames(3);
         QLineEdit low(form_);
+        low.setStyle(&threePixelFrames);
         low.setFont(font);
-        low.resize(full->width(), full->height() / 2);
+        low.resize(full->width(), 16);
         ui::KeepFrameVisible(&low);
-        QStyleOptionFrame option;
-        option.initFrom(&low);
-        const int frame = low.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &low);
-        QVERIFY(low.font().pointSizeF() < font.pointSizeF());
-        QVERIFY(QFontMetrics(low.font()).height() <= low.height() - 2 * frame);
+        QVERIFY(QFontMetrics(low.font()).height() <= 10);
+        QFont larger = low.font();
+        larger.setPointSizeF(low.font().pointSizeF() * 1.03);
+        QVERIFY(QFontMetrics(larger).height() > 10);
     }
 
     // Each verdict colour on each kind of window, as the learner sees it: its text colour, and
@@ -843,11 +890,15 @@ private slots:
         dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
         QApplication::setPalette(dark);
         QCoreApplication::processEvents();
-        QCOMPARE(Verdict(1)->palette().color(QPalette::Window), QColor(Qt::white));
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(Verdict(i)->palette().color(QPalette::Window), QColor(Qt::white));
+        }
         QApplication::setPalette(light);
         QCoreApplication::processEvents();
-        QCOMPARE(Verdict(1)->palette().color(QPalette::Window), light.color(QPalette::Window));
-        QCOMPARE(Verdict(1)->contentsMargins(), QMargins());
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(Verdict(i)->palette().color(QPalette::Window), light.color(QPalette::Window));
+            QCOMPARE(Verdict(i)->contentsMargins(), QMargins());
+        }
     }
 
     // The window's colours for each thing the desktop may ask, on a light platform palette and on
@@ -921,6 +972,17 @@ private slots:
                                                ui::PanelsAreUnknown(platform), textScale);
         QCOMPARE(room.available, QRect(0, 0, 1920, height));
         QCOMPARE(room.frame, frame);
+    }
+
+    // Where the platform reports its panels, the room is the screen's free area, with the style's
+    // own frame around the window: here 3 pixels on each side and a title bar of 20.
+    void theRoomIsTheScreensFreeAreaInTheStylesFrame() {
+        FixedMetrics threePixelFrames(3);
+        QWidget window;
+        window.setStyle(&threePixelFrames);
+        const ui::WindowRoom room = ui::RoomFor(window, 1.0);
+        QCOMPARE(room.available, window.screen()->availableGeometry());
+        QCOMPARE(room.frame, QSize(6, 26));
     }
 
     // Buttons of one array draw their captions at the one size the widest caption needs.

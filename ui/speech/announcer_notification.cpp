@@ -6,6 +6,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <mutex>
+
 namespace ui {
 
 namespace {
@@ -25,11 +27,8 @@ QAccessibleInterface* NotificationRole(const QString& /*className*/, QObject* ob
 
 Announcer::Announcer(QWidget* window) : source_(new QWidget(window)) {
     // Once for the program, before Qt first asks for the widget's accessible interface.
-    static const bool installed = [] {
-        QAccessible::installFactory(NotificationRole);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    static std::once_flag installed;
+    std::call_once(installed, [] { QAccessible::installFactory(NotificationRole); });
     source_->setObjectName(kNotificationName);
     source_->setGeometry(0, 0, 0, 0);
     source_->hide();
