@@ -692,6 +692,10 @@ private slots:
         QFont larger = low.font();
         larger.setPointSizeF(low.font().pointSizeF() * 1.03);
         QVERIFY(QFontMetrics(larger).height() > 10);
+        // With no room at all, the text is drawn at the smallest size, one point.
+        low.resize(low.width(), 6);
+        ui::KeepFrameVisible(&low);
+        QVERIFY(low.font().pointSizeF() <= 1);
     }
 
     // Each verdict colour on each kind of window, as the learner sees it: its text colour, and
@@ -985,19 +989,29 @@ private slots:
         QCOMPARE(room.frame, QSize(6, 26));
     }
 
-    // Buttons of one array draw their captions at the one size the widest caption needs.
+    // Buttons of one array draw their captions at the one size the widest caption needs,
+    // whichever member holds it.
+    void buttonsOfOneArrayShareOneSize_data() {
+        QTest::addColumn<int>("widest");
+        QTest::newRow("the first") << 0;
+        QTest::newRow("the middle") << 1;
+        QTest::newRow("the last") << 2;
+    }
+
     void buttonsOfOneArrayShareOneSize() {
+        QFETCH(int, widest);
         std::array<ui::CommandButton*, 3> buttons{};
         for (int i = 0; i < 3; ++i) {
             buttons.at(static_cast<std::size_t>(i)) =
                 form_->findChild<ui::CommandButton*>(QStringLiteral("cmdQuestion(%1)").arg(i));
         }
         const double points = buttons[0]->font().pointSizeF();
-        buttons[1]->setText(QStringLiteral("New Type 2 of the longest kind there is"));
+        buttons.at(static_cast<std::size_t>(widest))
+            ->setText(QStringLiteral("New Type 2 of the longest kind there is"));
         ui::FitText(std::span<ui::CommandButton* const>(buttons));
-        QVERIFY(buttons[1]->font().pointSizeF() < points);
-        QCOMPARE(buttons[0]->font(), buttons[1]->font());
-        QCOMPARE(buttons[2]->font(), buttons[1]->font());
+        QVERIFY(buttons[0]->font().pointSizeF() < points);
+        QCOMPARE(buttons[1]->font(), buttons[0]->font());
+        QCOMPARE(buttons[2]->font(), buttons[0]->font());
     }
 
     // The program's own palette is given back once, and only its own: a theme the desktop brings
