@@ -95,9 +95,8 @@ void FittingLabel::paintEvent(QPaintEvent* event) {
     lowered.setTop(baseline - QFontMetrics(smaller).ascent());
     QPainter painter(this);
     painter.setFont(smaller);
-    style()->drawItemText(&painter, lowered,
-                          (aligned & ~Qt::AlignVertical_Mask) | Qt::AlignTop, palette(),
-                          isEnabled(), text(), foregroundRole());
+    style()->drawItemText(&painter, lowered, (aligned & ~Qt::AlignVertical_Mask) | Qt::AlignTop,
+                          palette(), isEnabled(), text(), foregroundRole());
 }
 
 } // namespace ui
