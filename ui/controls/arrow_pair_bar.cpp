@@ -12,6 +12,7 @@
 #include <QRect>
 #include <QRectF>
 #include <QScrollBar>
+#include <QSize>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStylePainter>

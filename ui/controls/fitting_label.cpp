@@ -9,7 +9,7 @@
 #include <QString>
 #include <QStyle>
 #include <QWidget>
-#include <QtNumeric>
+#include <Qt>
 
 #include <algorithm>
 #include <utility>
