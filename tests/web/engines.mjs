@@ -70,6 +70,7 @@ class PuppeteerPage {
         return true;
     }
     close() { return this.browser.close(); }
+    kill() { this.browser.process()?.kill("SIGKILL"); }
 }
 
 const LAUNCH = {
@@ -103,6 +104,15 @@ function localeFor(languages) {
     execFileSync("localedef", ["-i", source, "-f", "UTF-8", join(folder, `${source}.UTF-8`)]);
     return { LOCPATH: folder, LANG: `${source}.UTF-8`,
              LANGUAGE: languages.replaceAll("-", "_").replaceAll(",", ":") };
+}
+
+// WebKitWebDriver leads a process group of its own, with the browser it starts.
+function killGroup(driver) {
+    try {
+        process.kill(-driver.pid, "SIGKILL");
+    } catch {
+        // gone already
+    }
 }
 
 // A page in WebKitGTK's MiniBrowser, driven through WebKitWebDriver.
@@ -159,8 +169,9 @@ class WebKitPage {
     async media() { return false; }
     async close() {
         await this.driver.quit();
-        this.server.kill();
+        this.kill();
     }
+    kill() { killGroup(this.server); }
 }
 
 // Opens a fresh browser of `engine` for a learner whose browser asks for `languages`, first in
@@ -174,7 +185,7 @@ export async function open(engine, languages, { scripts = true, dark = false } =
         const port = await freePort();
         // MiniBrowser takes its language from the environment, as any GTK program does.
         const server = spawn("WebKitWebDriver", [`--port=${port}`], {
-            stdio: "ignore",
+            stdio: "ignore", detached: true,
             env: { ...process.env, LC_ALL: "", ...localeFor(languages),
                    ...(dark ? { GTK_THEME: "Adwaita:dark" } : {}) } });
         let driver;
@@ -187,7 +198,7 @@ export async function open(engine, languages, { scripts = true, dark = false } =
                     .build();
             } catch (error) {
                 if (tries === 50) {
-                    server.kill();
+                    killGroup(server);
                     throw error;
                 }
                 await new Promise((done) => setTimeout(done, 100));

@@ -3,6 +3,7 @@
 // layout on a phone, at 200 % zoom and at 320 CSS pixels; Arabic, mirrored; the colours; axe-core's
 // rules; offline, a new build deployed, a failed start, and the languages asked for.
 // Usage: node page_test.mjs SITE ENGINE AXE_MIN_JS
+import { AsyncLocalStorage } from "node:async_hooks";
 import { spawn } from "node:child_process";
 import { cpSync, mkdtempSync, readFileSync, renameSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -17,8 +18,9 @@ const inArabic = (english, context = "ui::Form1") => arabic[`${context}\u0004${e
 const START = "123.54.23.45"; // what the table shows before the first question is posed
 
 let failed = 0;
+const attempts = new AsyncLocalStorage(); // the try at a case that a check is made in
 function check(ok, what) {
-    if (!ok) {
+    if (!ok && !attempts.getStore()?.abandoned) {
         failed += 1;
         console.log(`FAIL [${engine}] ${what}`);
     }
@@ -477,49 +479,85 @@ const SITES = {
     }),
 };
 
+// One try at a case: a browser of its own, or the one shared by the cases in its languages, and
+// the site it asks for. `attempt.page` is the browser, for `attempt.abandoned` to kill.
+async function tryCase(attempt, [name, options, run]) {
+    const { languages = "en-GB,de", site: kind, fresh, live, scripts = true, dark, width, height,
+            phone } = options;
+    const own = fresh || kind || !scripts || dark;
+    let page = own ? undefined : browsers.get(languages);
+    if (!page) {
+        page = await open(engine, languages, { scripts, dark });
+        if (!page) {
+            return console.log(`[${engine}] ${name}: not judged, the engine's driver cannot set it up`);
+        }
+        if (!own) {
+            browsers.set(languages, page);
+        }
+    }
+    attempt.page = page;
+    const folder = kind ? SITES[kind]() : live ? variant("live", () => {}) : site;
+    const server = folder === site ? shared : await serve(folder);
+    const started = Date.now();
+    try {
+        if (!await page.viewport(width, height, { phone, scale: phone ? 2 : 1 })) {
+            console.log(`[${engine}] ${name}: not judged, the engine cannot size its page ${width}x${height}`);
+        } else if (kind || !scripts) {
+            await page.goto(server.url);
+            await run(page, { url: server.url, server, folder });
+        } else if (!await load(page, server.url)) {
+            check(false, `${name}: the page posed no question`);
+        } else {
+            await run(page, { url: server.url, server, folder, live: folder });
+        }
+    } catch (error) {
+        check(false, `${name}: ${error.stack ?? error}`);
+    } finally {
+        if (server !== shared) {
+            server.stop();
+        }
+    }
+    if (!attempt.abandoned) {
+        if (own) {
+            await page.close();
+        }
+        console.log(`[${engine}] ${name}: ${((Date.now() - started) / 1000).toFixed(1)} s`);
+    }
+}
+
+// Now and then WebKitWebDriver stops answering a command for good. A case that takes longer than
+// this is given up, its browser killed, and tried once more in a fresh one; what the given-up try
+// finds after that is not counted.
+const CASE_SECONDS = 60;
+
 const shared = await serve(site);
 const browsers = new Map(); // one browser for every case that needs no profile of its own
 try {
-    for (const [name, options, run] of CASES) {
-        const { languages = "en-GB,de", site: kind, fresh, live, scripts = true, dark, width, height,
-                phone } = options;
-        const own = fresh || kind || !scripts || dark;
-        let page = own ? undefined : browsers.get(languages);
-        if (!page) {
-            page = await open(engine, languages, { scripts, dark });
-            if (!page) {
-                console.log(`[${engine}] ${name}: not judged, the engine's driver cannot set it up`);
-                continue;
+    for (const entry of CASES) {
+        for (let tries = 1; ; ++tries) {
+            const attempt = { page: null, abandoned: false };
+            let timer;
+            const finished = await Promise.race([
+                attempts.run(attempt, () => tryCase(attempt, entry)).then(() => true),
+                new Promise((done) => { timer = setTimeout(done, CASE_SECONDS * 1000, false); })]);
+            clearTimeout(timer);
+            if (finished) {
+                break;
             }
-            if (!own) {
-                browsers.set(languages, page);
+            attempt.abandoned = true;
+            attempt.page?.kill();
+            for (const [languages, page] of browsers) {
+                if (page === attempt.page) {
+                    browsers.delete(languages);
+                }
             }
+            const what = `${entry[0]}: no answer from the engine in ${CASE_SECONDS} s`;
+            if (tries === 2) {
+                check(false, `${what}, twice`);
+                break;
+            }
+            console.log(`[${engine}] ${what}; trying again in a fresh browser`);
         }
-        const folder = kind ? SITES[kind]() : live ? variant("live", () => {}) : site;
-        const server = folder === site ? shared : await serve(folder);
-        const started = Date.now();
-        try {
-            if (!await page.viewport(width, height, { phone, scale: phone ? 2 : 1 })) {
-                console.log(`[${engine}] ${name}: not judged, the engine cannot size its page ${width}x${height}`);
-            } else if (kind || !scripts) {
-                await page.goto(server.url);
-                await run(page, { url: server.url, server, folder });
-            } else if (!await load(page, server.url)) {
-                check(false, `${name}: the page posed no question`);
-            } else {
-                await run(page, { url: server.url, server, folder, live: folder });
-            }
-        } catch (error) {
-            check(false, `${name}: ${error.stack ?? error}`);
-        } finally {
-            if (own) {
-                await page.close();
-            }
-            if (server !== shared) {
-                server.stop();
-            }
-        }
-        console.log(`[${engine}] ${name}: ${((Date.now() - started) / 1000).toFixed(1)} s`);
     }
 } finally {
     for (const page of browsers.values()) {
