@@ -561,7 +561,8 @@ try {
     }
 } finally {
     for (const page of browsers.values()) {
-        await page.close();
+        await Promise.race([page.close().catch(() => {}), sleep(10000)]);
+        page.kill();
     }
     shared.stop();
     rmSync(work, { recursive: true, force: true });
