@@ -479,8 +479,8 @@ const SITES = {
     }),
 };
 
-// One try at a case: a browser of its own, or the one shared by the cases in its languages, and
-// the site it asks for. `attempt.page` is the browser, for `attempt.abandoned` to kill.
+// One try at a case: in a browser of its own, or in the one shared by the cases in its languages,
+// on the site it asks for. The browser is kept in `attempt.page`, for a try given up to kill.
 async function tryCase(attempt, [name, options, run]) {
     const { languages = "en-GB,de", site: kind, fresh, live, scripts = true, dark, width, height,
             phone } = options;
@@ -488,6 +488,9 @@ async function tryCase(attempt, [name, options, run]) {
     let page = own ? undefined : browsers.get(languages);
     if (!page) {
         page = await open(engine, languages, { scripts, dark });
+        if (attempt.abandoned) {
+            return page?.kill(); // it came too late
+        }
         if (!page) {
             return console.log(`[${engine}] ${name}: not judged, the engine's driver cannot set it up`);
         }
